@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Idle load of a program in a real terminal: CPU time and context switches
+# over a quiet period, read from /proc. Usage: idle_load.sh PROGRAM [SECONDS]
+# A program that polls with a timeout instead of spinning wakes about once a
+# second for its clock and uses a few milliseconds of CPU in 20 s.
+set -euo pipefail
+program=$1
+seconds=${2:-20}
+source "$(dirname "$0")/../tests/e2e/tmux_helpers.sh"
+e2e_start
+
+e2e_keys "exec $program" Enter
+sleep 2
+pid=$(e2e_tmux list-panes -F '#{pane_pid}')
+
+# CPU time in nanoseconds (schedstat) and voluntary + involuntary switches.
+sample() {
+  local cpu switches
+  cpu=$(cut -d' ' -f1 "/proc/$pid/schedstat")
+  switches=$(awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$pid/status")
+  echo "$cpu $switches"
+}
+
+read -r n0 c0 < <(sample)
+sleep "$seconds"
+read -r n1 c1 < <(sample)
+echo "idle for ${seconds}s: cpu $(( (n1 - n0) / 1000 )) us, context switches $((c1 - c0))"

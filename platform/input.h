@@ -1,0 +1,29 @@
+// The terminal's input as decoded events: keys in BIOS key codes, raw mouse
+// actions and resizes. The framework derives double clicks and auto-repeat.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Quit: the process was asked to end (SIGINT, SIGTERM, SIGHUP); the program
+// runs its normal shut-down.
+enum class InputKind : std::uint8_t { Key, MouseDown, MouseUp, MouseMove, Resize, Quit };
+
+enum MouseButton : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
+
+struct InputEvent {
+  InputKind Kind = InputKind::Key;
+  std::uint16_t KeyCode = 0;    // Key: scan code * 256 + CP437 character code
+  std::uint8_t ShiftState = 0;  // Key: ShiftState bits
+  int X = 0, Y = 0;             // Mouse: cell column and row
+  std::uint8_t Buttons = 0;     // Mouse: MouseButton bits held after the action
+};
+
+class Input {
+ public:
+  virtual ~Input() = default;
+  // Takes the next decoded event without blocking; false when none is ready.
+  virtual bool Poll(InputEvent& out) = 0;
+};
+
+}  // namespace platform

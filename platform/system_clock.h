@@ -1,0 +1,16 @@
+// The operating system's clock: local time of day and date, a monotonic
+// millisecond counter and sleeps.
+#pragma once
+#include "platform/clock.h"
+
+namespace platform {
+
+class SystemClock : public Clock {
+ public:
+  TimeOfDay Time() const override;
+  CalendarDate Date() const override;
+  std::int64_t Millis() const override;
+  void Sleep(int milliseconds) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+# Shared pieces of the end-to-end tests: a private tmux server with one
+# 80 x 50 pane running a shell, and helpers to type and to wait for text.
+# Source it; call e2e_start first and rely on its trap to clean up.
+
+E2E_SOCKET="korvelt-e2e-$$"
+E2E_DIR=""
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server 2>/dev/null || true
+  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+}
+
+# e2e_start: a fresh working directory and a shell in a detached 80 x 50 pane.
+e2e_start() {
+  E2E_DIR=$(mktemp -d)
+  trap e2e_cleanup EXIT
+  e2e_tmux -f /dev/null new-session -d -x 80 -y 50 -c "$E2E_DIR" \
+    "env TERM=xterm-256color PS1='e2e\$ ' sh"
+  e2e_wait_for 'e2e\$'
+}
+
+e2e_screen() { e2e_tmux capture-pane -p; }
+
+# e2e_wait_for REGEX [SECONDS]: waits until the pane shows REGEX.
+e2e_wait_for() {
+  local pattern=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    if e2e_screen | grep -Eq -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  echo "timed out waiting for: $pattern" >&2
+  e2e_screen >&2
+  return 1
+}
+
+e2e_keys() { e2e_tmux send-keys "$@"; }

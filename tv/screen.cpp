@@ -1,0 +1,100 @@
+#include "tv/screen.h"
+
+#include <algorithm>
+
+#include "platform/video_mode.h"
+
+using platform::Cell;
+
+platform::Screen* TScreen::Device_ = nullptr;
+std::vector<Cell> TScreen::Buffer_;
+bool TScreen::ModeSet_ = false;
+int TScreen::CursorX_ = -1;
+int TScreen::CursorY_ = -1;
+platform::CursorShape TScreen::CursorShape_ = platform::CursorShape::Hidden;
+int TScreen::ScreenWidth = 80;
+int TScreen::ScreenHeight = 25;
+std::uint16_t TScreen::ScreenMode = 0x0003;
+std::uint16_t TScreen::StartupMode = 0xFFFF;
+
+namespace {
+// The widest screen a view can fill with one draw buffer.
+constexpr int kMaxColumns = 256;
+constexpr int kMaxRows = 255;
+constexpr int kModeColumns = 80;
+}  // namespace
+
+void TScreen::Size(int width, int height) {
+  ScreenWidth = std::clamp(width, 1, kMaxColumns);
+  ScreenHeight = std::clamp(height, 1, kMaxRows);
+  Buffer_.assign(static_cast<size_t>(ScreenWidth * ScreenHeight), platform::MakeCell(' ', 0x07));
+}
+
+std::uint16_t TScreen::GetCrtMode() {
+  int rows = Device_ != nullptr ? Device_->Rows() : 25;
+  return platform::ModeOfRows(rows);
+}
+
+void TScreen::Install(platform::Screen* device) {
+  Device_ = device;
+  ModeSet_ = false;
+  ScreenMode = GetCrtMode();
+  Size(device->Columns(), device->Rows());
+}
+
+void TScreen::Uninstall() { Device_ = nullptr; }
+
+bool TScreen::SetCrtMode(std::uint16_t mode) {
+  mode = platform::FixCrtMode(mode);
+  int rows = platform::RowsOfMode(mode);
+  if (Device_ == nullptr || Device_->Rows() < rows || Device_->Columns() < kModeColumns) return false;
+  ScreenMode = mode;
+  ModeSet_ = true;
+  Size(kModeColumns, rows);
+  return true;
+}
+
+void TScreen::TerminalResized() {
+  if (Device_ == nullptr) return;
+  if (!ModeSet_) {
+    ScreenMode = GetCrtMode();
+    Size(Device_->Columns(), Device_->Rows());
+  }
+}
+
+void TScreen::Write(int x, int y, const Cell* cells, int count, bool shadowed) {
+  if (y < 0 || y >= ScreenHeight) return;
+  for (int i = 0; i < count; ++i) {
+    int cx = x + i;
+    if (cx < 0 || cx >= ScreenWidth) continue;
+    Cell c = cells[i];
+    if (shadowed) c = platform::MakeCell(platform::CellChar(c), 0x08);
+    Buffer_[static_cast<size_t>(y * ScreenWidth + cx)] = c;
+  }
+}
+
+Cell TScreen::At(int x, int y) {
+  if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return 0;
+  return Buffer_[static_cast<size_t>(y * ScreenWidth + x)];
+}
+
+void TScreen::SetCursor(int x, int y, platform::CursorShape shape) {
+  CursorX_ = x;
+  CursorY_ = y;
+  CursorShape_ = shape;
+}
+
+void TScreen::Flush() {
+  if (Device_ == nullptr) return;
+  int rows = std::min(ScreenHeight, Device_->Rows());
+  int cols = std::min(ScreenWidth, Device_->Columns());
+  for (int y = 0; y < rows; ++y) Device_->WriteCells(y, 0, &Buffer_[static_cast<size_t>(y * ScreenWidth)], cols);
+  bool inside = CursorX_ >= 0 && CursorY_ >= 0 && CursorX_ < cols && CursorY_ < rows;
+  Device_->SetCursorShape(inside ? CursorShape_ : platform::CursorShape::Hidden);
+  if (inside) Device_->SetCursor(CursorY_, CursorX_);
+  Device_->Flush();
+}
+
+void TScreen::Beep() {
+  if (Device_ != nullptr) Device_->Beep();
+}

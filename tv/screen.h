@@ -1,0 +1,46 @@
+// TScreen: the program's screen buffer of cells, its size and video mode, and
+// the hand-over of changed rows and the cursor to the terminal.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/cell.h"
+#include "platform/screen.h"
+
+class TScreen {
+ public:
+  // Attaches the terminal and sizes the screen to it (the mode found is the
+  // one the terminal's rows are recognised as).
+  static void Install(platform::Screen* device);
+  static void Uninstall();
+  static platform::Screen* Device() { return Device_; }
+
+  // Sets a text mode: true when the terminal has room for 80 columns and the
+  // mode's rows; the screen is then the top-left 80 x rows cells of the terminal.
+  static bool SetCrtMode(std::uint16_t mode);
+  // The terminal changed size: a screen that follows the terminal (no mode set)
+  // takes the new size; a screen in a set mode keeps its size and is clipped.
+  static void TerminalResized();
+  // Mode, columns and rows as the terminal shows them now.
+  static std::uint16_t GetCrtMode();
+
+  static void Write(int x, int y, const platform::Cell* cells, int count, bool shadowed);
+  static platform::Cell At(int x, int y);
+  static void SetCursor(int x, int y, platform::CursorShape shape);
+  // Sends the buffer to the terminal and flushes it.
+  static void Flush();
+  static void Beep();
+
+  static int ScreenWidth;
+  static int ScreenHeight;
+  static std::uint16_t ScreenMode;
+  static std::uint16_t StartupMode;
+
+ private:
+  static void Size(int width, int height);
+  static platform::Screen* Device_;
+  static std::vector<platform::Cell> Buffer_;
+  static bool ModeSet_;
+  static int CursorX_, CursorY_;
+  static platform::CursorShape CursorShape_;
+};
