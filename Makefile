@@ -1,4 +1,4 @@
-# make run   builds and starts the program in this terminal
+# make run   builds and starts the console in this terminal (in build/run)
 # make test  builds and runs every test (unit, end-to-end) through ctest
 # make test-sanitize  the unit tests once more under ASan and UBSan
 
@@ -6,8 +6,9 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
-              libbenchmark-dev tmux
-PROGRAM    := $(BUILD)/demo/korvelt-demo
+              libbenchmark-dev tmux python3
+PROGRAM    := $(abspath $(BUILD))/app/korvelt
+RUN_DIR    ?= $(BUILD)/run
 
 .PHONY: run test test-sanitize bench deps build clean
 
@@ -26,8 +27,10 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The console runs in its own working directory, where it keeps its files.
 run: build
-	$(PROGRAM)
+	mkdir -p $(RUN_DIR)
+	cd $(RUN_DIR) && $(PROGRAM)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,6 +1,7 @@
 #include "tv/program.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "tv/app_palette.h"
 #include "tv/desktop.h"
@@ -27,6 +28,8 @@ TProgram::TProgram() : TGroup(TRect(0, 0, TScreen::ScreenWidth, TScreen::ScreenH
 }
 
 TProgram::~TProgram() {
+  delete PendingMenuBar_;
+  delete PendingStatusLine_;
   // The views go first, while the statics still name them.
   while (!Subviews_.empty()) delete Subviews_.back();
   DeskTop = nullptr;
@@ -67,16 +70,37 @@ TMenuBar* TProgram::InitMenuBar(const TRect& r) {
   return new TMenuBar(TRect(r.a.x, r.a.y, r.b.x, r.a.y + 1), NewMenu(nullptr));
 }
 
+namespace {
+
+// Puts next in the place of current unless current is busy (in state busy):
+// then next waits in pending (replacing an earlier waiting one).
+template <class T>
+void Replace(TGroup& owner, T*& current, T*& pending, T* next, std::uint16_t busy) {
+  if (current != nullptr && (current->State & busy)) {
+    delete pending;
+    pending = next;
+    return;
+  }
+  delete current;
+  current = next;
+  if (current != nullptr) owner.Insert(current);
+}
+
+}  // namespace
+
 void TProgram::SetMenuBar(TMenuBar* menuBar) {
-  delete MenuBar;
-  MenuBar = menuBar;
-  if (MenuBar != nullptr) Insert(MenuBar);
+  Replace(*this, MenuBar, PendingMenuBar_, menuBar, sfModal);
 }
 
 void TProgram::SetStatusLine(TStatusLine* statusLine) {
-  delete StatusLine;
-  StatusLine = statusLine;
-  if (StatusLine != nullptr) Insert(StatusLine);
+  Replace(*this, StatusLine, PendingStatusLine_, statusLine, sfDragging);
+}
+
+void TProgram::TakeOverPending() {
+  if (PendingMenuBar_ != nullptr && !(MenuBar != nullptr && (MenuBar->State & sfModal)))
+    SetMenuBar(std::exchange(PendingMenuBar_, nullptr));
+  if (PendingStatusLine_ != nullptr && !(StatusLine != nullptr && (StatusLine->State & sfDragging)))
+    SetStatusLine(std::exchange(PendingStatusLine_, nullptr));
 }
 
 void TProgram::InitScreen() {}
@@ -135,6 +159,7 @@ int EarliestTimeout(int a, int b) {
 }  // namespace
 
 void TProgram::GetEvent(TEvent& event) {
+  TakeOverPending();
   if (Pending.what != evNothing) {
     event = Pending;
     Pending.what = evNothing;
@@ -179,12 +204,6 @@ void TProgram::HandleEvent(TEvent& event) {
 }
 
 std::uint16_t TProgram::Run() { return Execute(); }
-
-void TProgram::SetScreenMode(std::uint16_t mode) {
-  if (!TScreen::SetCrtMode(mode)) return;
-  ChangeBounds(TRect(0, 0, TScreen::ScreenWidth, TScreen::ScreenHeight));
-  Redraw();
-}
 
 std::uint16_t TProgram::ExecuteDialog(TDialog* dialog, void* rec) {
   if (dialog == nullptr) return cmCancel;

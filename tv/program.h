@@ -34,13 +34,14 @@ class TProgram : public TGroup {
   virtual int IdleTimeout();
   virtual void InitScreen();
   virtual void OutOfMemory() {}
-  void SetScreenMode(std::uint16_t mode);
   std::uint16_t Run();
 
   virtual TStatusLine* InitStatusLine(const TRect& r);
   virtual TMenuBar* InitMenuBar(const TRect& r);
   virtual TDeskTop* InitDeskTop(const TRect& r);
   // Replace the menu bar or status line at run time; the old one is destroyed.
+  // While the old one is busy (a menu is open, a click on the status line is
+  // being tracked) the new one waits and takes over as soon as it is free.
   void SetMenuBar(TMenuBar* menuBar);
   void SetStatusLine(TStatusLine* statusLine);
 
@@ -68,6 +69,9 @@ class TProgram : public TGroup {
 
  private:
   void HandleResize();
+  void TakeOverPending();
+  TMenuBar* PendingMenuBar_ = nullptr;
+  TStatusLine* PendingStatusLine_ = nullptr;
   void UpdateCursor();
   void QuitNow();
   static bool QuitRequested_;

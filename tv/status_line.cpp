@@ -104,11 +104,14 @@ void TStatusLine::HandleEvent(TEvent& event) {
   switch (event.what) {
     case evMouseDown: {
       // Highlight the item under the mouse while the button is held.
+      // While it tracks, the line is busy: a replacement waits (sfDragging).
       TStatusItem* hit = nullptr;
+      State |= sfDragging;
       do {
         TStatusItem* at = ItemAt(MakeLocal(event.mouse.where));
         if (at != hit) DrawSelect(hit = at);
       } while (MouseEvent(event, evMouseMove));
+      State &= static_cast<std::uint16_t>(~sfDragging);
       hit = ItemAt(MakeLocal(event.mouse.where));
       if (hit != nullptr && CommandEnabled(hit->Command))
         PutEvent(MakeCommandEvent(evCommand, hit->Command));

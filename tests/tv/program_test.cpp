@@ -178,3 +178,45 @@ TEST_F(ProgramTest, NextCyclesThroughAllWindows) {
 }
 
 }  // namespace
+
+#include "tv/menu.h"
+#include "tv/menu_bar.h"
+#include "tv/status_line.h"
+
+namespace {
+
+class ReplaceBarsTest : public TvTest {};
+
+TEST_F(ReplaceBarsTest, ABusyMenuBarOrStatusLineIsReplacedOnlyWhenFree) {
+  struct TBarsApp : TApplication {
+    TBarsApp() { InitViews(); }
+    TMenuBar* InitMenuBar(const TRect& r) override {
+      return new TMenuBar(TRect(r.a.x, 0, r.b.x, 1), NewMenu(nullptr));
+    }
+    TStatusLine* InitStatusLine(const TRect& r) override {
+      return new TStatusLine(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y), NewStatusDef(0, 0xFFFF, nullptr));
+    }
+  } app;
+  TMenuBar* oldBar = TProgram::MenuBar;
+  TStatusLine* oldLine = TProgram::StatusLine;
+  // As while the menu runs modally and while the status line tracks a click.
+  oldBar->State |= sfModal;
+  oldLine->State |= sfDragging;
+  auto* newBar = new TMenuBar(TRect(0, 0, 80, 1), NewMenu(nullptr));
+  auto* newLine = new TStatusLine(TRect(0, 24, 80, 25), NewStatusDef(0, 0xFFFF, nullptr));
+  app.SetMenuBar(newBar);
+  app.SetStatusLine(newLine);
+  TEvent e;
+  app.GetEvent(e);
+  EXPECT_EQ(TProgram::MenuBar, oldBar);
+  EXPECT_EQ(TProgram::StatusLine, oldLine);
+
+  oldBar->State &= static_cast<std::uint16_t>(~sfModal);
+  oldLine->State &= static_cast<std::uint16_t>(~sfDragging);
+  app.GetEvent(e);
+  EXPECT_EQ(TProgram::MenuBar, newBar);
+  EXPECT_EQ(TProgram::StatusLine, newLine);
+  EXPECT_EQ(newBar->Owner, &app);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "app/console_app.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/check_menu_bar.h"
+#include "app/clock_view.h"
+#include "app/commands.h"
+#include "app/config_file.h"
+#include "app/console_menu_bar.h"
+#include "app/console_status_line.h"
+#include "app/history_file.h"
+#include "app/idle_timers.h"
+#include "app/program_state.h"
+#include "app/radio_checks.h"
+#include "app/standard_boxes.h"
+#include "app/startup_options.h"
+#include "app/video_modes.h"
+#include "batch/batch_state.h"
+#include "savers/saver_state.h"
+#include "serial/com_mode.h"
+#include "tv/app_palette.h"
+#include "tv/desktop.h"
+#include "tv/event_queue.h"
+#include "tv/history_list.h"
+#include "tv/menu_bar.h"
+#include "tv/message_box.h"
+#include "tv/screen.h"
+#include "tv/status_line.h"
+
+namespace {
+
+// The framework's object heap limit in paragraphs, and the history buffer.
+constexpr unsigned long kHeapLimitParagraphs = 8096;
+constexpr unsigned kHistoryBufferSize = 2048;
+constexpr char kKeyBatchFile[] = "KORVELT.TMP";
+
+// Until the user key file is read, every user key text is empty.
+const std::array<std::string, 10> kNoUserKeys{};
+
+platform::TimeOfDay Now() { return TEventQueue::Clock()->Time(); }
+
+// Applies the start-up options to the settings of this run.
+void ApplyOptions(const TStartupOptions& options) {
+  if (options.Color) Config.TermColor = *options.Color;
+  XonXoffOption = options.XonXoff;
+  FrameColor = TextColor = Config.TermColor;
+  CharDelay = options.Delay ? *options.Delay : Config.TxDelay;
+}
+
+}  // namespace
+
+TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
+  TProgram::HeapLimitParagraphs = kHeapLimitParagraphs;
+  SetHistorySize(kHistoryBufferSize);
+  std::srand(static_cast<unsigned>(HundredthsOfDay(Now())));
+  LoadConfig(Config);
+  PromptMatched = false;
+  TStartupOptions options = ParseStartupOptions(args);
+  ApplyOptions(options);
+
+  InitViews();
+
+  RefreshFlags = kRefreshMenuBar | kRefreshStatusLine;
+  BatchReady = false;
+  BatchState = kBatchIdle;
+  LinePending = false;
+  LoadAnsTables(AnsTables);
+  ::SetScreenMode(Config.VideoMode);  // a mode the terminal cannot show: silently not
+
+  Port = std::make_unique<serial::TComPort>(*TEventQueue::Clock(), *TEventQueue::Waiter());
+  ReopenPort(Config.ComMode);
+
+  // Columns 71 to 79 of an 80-column screen: the last nine of the top row.
+  Clock = new TClockView(TRect(Size.x - 9, 0, Size.x, 1), true);
+  Clock->GrowMode = gfGrowLoX | gfGrowHiX;
+  Insert(Clock);
+  LoadHistoryFile();
+  BatchLevel = 0;
+}
+
+TConsoleApp::~TConsoleApp() {
+  StoreHistoryFile();
+  Port.reset();
+  Config.VideoMode = TScreen::ScreenMode;
+  SaveConfig(Config);
+  std::remove(kKeyBatchFile);
+}
+
+const TPalette& TConsoleApp::GetPalette() const {
+  if (AppPalette != apColor) return TApplication::GetPalette();
+  // The cyan window palette's frames and scroller text follow the terminal colour.
+  static TPalette palette;
+  palette = AppColorPalette();
+  std::uint8_t background = FrameColor & 0x70;
+  palette.Set(16, background | 0x07);
+  palette.Set(17, background | 0x0F);
+  palette.Set(18, background | 0x0F);
+  palette.Set(21, TextColor);
+  return palette;
+}
+
+TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) { return BuildMenuBar(r, kNoUserKeys); }
+
+TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) { return BuildStatusLine(r); }
+
+TCheckMenuBar* TConsoleApp::CheckMenuBar() const { return static_cast<TCheckMenuBar*>(MenuBar); }
+
+void TConsoleApp::ShowAbout() {
+  MessageBox(std::string("\x03KORVELT   VERSION ") + VersionText +
+                 "\r\x03" "Operator console for S12 exchanges" "\r\x03" "Made by the KORVELT developers",
+             mfInformation | mfOKButton);
+}
+
+void TConsoleApp::ReopenPort(std::uint16_t mode) {
+  Port->Close();
+  Port->SetCharDelay(CharDelay);
+  serial::TComOpenResult result = Port->OpenPort(mode, Config.MouseIrq, XonXoffOption);
+  // The old mode loses its mark; the status-line rebuild marks the new one.
+  if (MenuBar != nullptr) CheckMenuBar()->ClearCheck(Config.ComMode);
+  Config.ComMode = result.Mode;
+  Config.PortLabel.Assign(result.Settings.Port);
+  Config.SpeedLabel.Assign(result.Settings.Speed);
+  Config.FramingLabel.Assign(result.Settings.Framing);
+  RefreshFlags |= kRefreshStatusLine;
+  if (!result.Ok) ShowError(result.Error);
+}
+
+void TConsoleApp::HandleEvent(TEvent& event) {
+  if (event.what == evMouseDown && (event.mouse.buttons & mbRightButton)) {
+    ClearEvent(event);
+    PutEvent(MakeKeyEvent(kbEnter));
+    return;
+  }
+  if (event.what == evKeyDown && event.keyDown.keyCode == kbAltSpace) {
+    FilterOn = !FilterOn;
+    ClearEvent(event);
+    RefreshFlags |= kRefreshMenuBar | kRefreshStatusLine;
+    return;
+  }
+  TApplication::HandleEvent(event);
+  if (event.what == evCommand && DispatchCommand(event.message.command)) ClearEvent(event);
+}
+
+// The console's commands in the order they are checked; true when the
+// command was carried out and the event is done.
+bool TConsoleApp::DispatchCommand(std::uint16_t command) {
+  if (command == cmBatchStatus) {
+    if (BatchState == kBatchIdle) PutEvent(MakeCommandEvent(evCommand, cmBatchfile));
+    else if (BatchState == kBatchPaused) BatchState = kBatchRunning;
+    else if (WaitEnd != 0) WaitEnd = 0;
+    else BatchState = kBatchPaused;
+    RefreshFlags |= kRefreshStatusLine;
+    return true;
+  }
+  if (command == cmPrinter) {
+    Config.PrinterOn = !Config.PrinterOn;
+    RefreshFlags |= kRefreshStatusLine;
+    return false;
+  }
+  if (command == cmAutoMode) {
+    Config.AutoMode = !Config.AutoMode;
+    RefreshFlags |= kRefreshStatusLine;
+    return true;
+  }
+  if (command == cmForce) {
+    BatchReady = true;
+    return true;
+  }
+  if (command >= cmVideo25 && command <= cmVideo34) {
+    return SelectVideoMode(command & 0x7FFF, CheckMenuBar());
+  }
+  if (auto mode = serial::ModeForCommand(command, Config.ComMode)) {
+    ReopenPort(*mode);
+    return true;
+  }
+  if (command == cmLinkMode) {
+    Config.LinkMode = Config.LinkMode >= 2 ? 0 : Config.LinkMode + 1;
+    RefreshFlags |= kRefreshStatusLine;
+    return false;
+  }
+  if (command >= cmColumns80 && command <= cmColumns160) {
+    static constexpr std::uint8_t kColumns[] = {80, 132, 160};
+    CheckMenuBar()->ClearCheck(Config.ColumnChoice);
+    Config.ColumnChoice = command;
+    CheckMenuBar()->SetCheck(command);
+    Config.TermColumns = kColumns[command - cmColumns80];
+    return true;
+  }
+  if (command == cmNoSaver || command == cmBlankSaver || command == cmLifeSaver ||
+      command == cmAntSaver || command == cmRandomSaver || command == cmChaoticSaver) {
+    CheckMenuBar()->ClearCheck(Config.SaverChoice);
+    Config.SaverChoice = command;
+    CheckMenuBar()->SetCheck(command);
+    return true;
+  }
+  if (command == cmToggleClock) {
+    Clock->ToggleMode();
+    return true;
+  }
+  if (command == cmAbout) {
+    ShowAbout();
+    return true;
+  }
+  return false;
+}
+
+// A new menu bar gets its marks before it takes over: while a menu is open it
+// waits, and marks set meanwhile would go to the bar it replaces.
+void TConsoleApp::RefreshBars() {
+  TRect screen(0, 0, Size.x, Size.y);
+  if (RefreshFlags & kRefreshMenuBar) {
+    TCheckMenuBar* bar = BuildMenuBar(screen, kNoUserKeys);
+    SetRadioChecks(*bar);
+    SetMenuBar(bar);
+  }
+  if (RefreshFlags & kRefreshStatusLine) {
+    SetStatusLine(BuildStatusLine(screen));
+    if (!(RefreshFlags & kRefreshMenuBar)) SetRadioChecks(*CheckMenuBar());
+  }
+  RefreshFlags = 0;
+}
+
+void TConsoleApp::Idle() {
+  TApplication::Idle();
+  RefreshBars();
+  platform::TimeOfDay now = Now();
+  StepWaitCountdown(SecondsOfDay(now));
+  if (EnquirySeen) {
+    PutEvent(MakeCommandEvent(evTermCommand, cmAnswerBack));
+    EnquirySeen = false;
+  } else if (BatchState == kBatchRunning && WaitEnd == 0 && PromptMatched) {
+    StepPromptRelease(HundredthsOfDay(now));
+  }
+  if (SaverState < 3) Clock->Update();
+}
+
+// The clock's next second, or sooner when a batch timer is due.
+int TConsoleApp::IdleTimeout() {
+  int clock = Clock->MillisToNextUpdate();
+  int timers = IdleWaitMillis(Now());
+  return timers < 0 ? clock : std::min(clock, timers);
+}

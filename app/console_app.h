@@ -1,0 +1,45 @@
+// TConsoleApp: the console's application object. It starts the program in a
+// fixed order (settings, options, framework, tables, screen mode, the line,
+// clock, histories) and stops it in a fixed order (histories, line, settings,
+// temporary files), dispatches the console's commands and runs the idle cycle.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "serial/com_port.h"
+#include "tv/program.h"
+
+class TClockView;
+class TCheckMenuBar;
+
+// "1.042" followed by E1h (ß in the PC character set).
+inline constexpr char VersionText[] = "1.042\xE1";
+
+class TConsoleApp : public TApplication {
+ public:
+  // args: the command-line arguments after the program name. The platform
+  // (screen, input, waiter, clock) must be installed.
+  explicit TConsoleApp(const std::vector<std::string>& args);
+  ~TConsoleApp() override;
+
+  const TPalette& GetPalette() const override;
+  void HandleEvent(TEvent& event) override;
+  void Idle() override;
+  int IdleTimeout() override;
+  TMenuBar* InitMenuBar(const TRect& r) override;
+  TStatusLine* InitStatusLine(const TRect& r) override;
+
+  void ShowAbout();
+  // Closes the line and opens it with mode; a failure shows one error box.
+  void ReopenPort(std::uint16_t mode);
+
+  TClockView* Clock = nullptr;
+  // The serial line to the exchange.
+  std::unique_ptr<serial::TComPort> Port;
+
+ private:
+  TCheckMenuBar* CheckMenuBar() const;
+  bool DispatchCommand(std::uint16_t command);
+  void RefreshBars();
+};

@@ -1,0 +1,219 @@
+#include "app/console_menu_bar.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "app/commands.h"
+#include "app/program_state.h"
+#include "platform/key_codes.h"
+#include "serial/com_mode.h"
+
+namespace {
+
+using namespace platform;  // key codes
+
+// Help contexts of the framework's standard editor entries.
+enum : std::uint16_t { hcUndo = 0xFF10, hcCut, hcCopy, hcPaste, hcClear };
+
+constexpr int kClockWidth = 9;
+constexpr std::size_t kUserKeyMenuText = 28;
+constexpr std::size_t kComModeGroup = 3;  // entries between two lines of the COM-Mode menu
+
+// A command entry; an empty name is a separator line.
+struct Entry {
+  const char* name;
+  const char* param = "";
+  std::uint16_t key = 0;
+  std::uint16_t command = 0;
+  std::uint16_t helpCtx = hcNoContext;
+};
+constexpr Entry kLine{""};
+
+struct CheckEntry {
+  const char* name;
+  std::uint16_t command;
+};
+
+constexpr Entry kFirstMenu[] = {{"~A~bout...", "", 0, cmAbout}};
+
+constexpr Entry kFileMenu[] = {
+    {"~L~ogfile...", "F3", kbF3, cmLogfile},
+    {"Logging ~O~ff", "", 0, cmLoggingOff},
+    {"~B~atchfile...", "F4", kbF4, cmBatchfile},
+    {"~U~serkeyfile", "F2", kbF2, cmUserKeyfile},
+    {"~N~ew file", "", 0, cmNewFile},
+    {"~C~lose", "ESC", kbEsc, cmClose},
+    {"~S~ave", "", 0, cmSave},
+    {"S~a~ve as...", "", 0, cmSaveAs},
+    {"Save a~l~l", "", 0, cmSaveAll},
+    {"~R~eadme.txt", "", 0, cmReadme},
+    kLine,
+    {"~D~OS shell", "", 0, cmRunShell},
+    {"E~x~it", "", kbAltX, cmQuit},
+};
+
+constexpr Entry kEditMenu[] = {
+    {"~U~ndo", "", 0, cmUndo, hcUndo},
+    kLine,
+    {"Cu~t~", "Shift+Del", kbShiftDel, cmCut, hcCut},
+    {"~C~opy", "Ctrl+Ins", kbCtrlIns, cmCopy, hcCopy},
+    {"~P~aste", "Shift+Ins", kbShiftIns, cmPaste, hcPaste},
+    {"C~l~ear", "Ctrl+Del", kbCtrlDel, cmClear, hcClear},
+    kLine,
+    {"~S~how clipboard", "", 0, cmShowClipboard},
+};
+
+constexpr CheckEntry kVideoMenu[] = {
+    {"~2~5 Lines", cmVideo25}, {"2~8~ Lines", cmVideo28}, {"3~0~ Lines", cmVideo30},
+    {"~3~4 Lines", cmVideo34}, {"~4~3 Lines", cmVideo43}, {"~5~0 Lines", cmVideo50},
+};
+
+// The Options entries between the COM-Mode and the Column submenus.
+constexpr Entry kOptionsCommands[] = {
+    {"Terminal~M~ode", "", kbAltM, cmLinkMode}, {"~P~rinter ON/OFF", "", 0, cmPrinter},
+    {"~D~irectories", "", 0, cmDirectories},    {"~T~ools", "", 0, cmToolsSetup},
+    {"S12-~U~serdata", "", 0, cmUserdata},
+};
+
+constexpr CheckEntry kColumnMenu[] = {
+    {" ~8~0  Column", cmColumns80}, {"1~3~2 Column", cmColumns132}, {"1~6~0 Column", cmColumns160}};
+
+constexpr CheckEntry kSaverMenu[] = {
+    {"~N~o Saver", cmNoSaver},
+    {"~R~andom choice ", cmRandomSaver},
+    {"~B~lank   Screen", cmBlankSaver},
+    {"~L~ife    Screen", cmLifeSaver},
+    {"~C~haotic Screen", cmChaoticSaver},
+    {"~A~nt Simulation", cmAntSaver},
+};
+
+constexpr const char* kUserKeyParams[] = {"Alt+F1", "Alt+F2", "Alt+F3", "Alt+F4", "Alt+F5",
+                                          "Alt+F6", "Alt+F7", "Alt+F8", "Alt+F9", "AltF10"};
+
+constexpr Entry kToolLookups[] = {
+    {"~R~elationinfo", "", 0, cmRelationInfo},
+    {"~M~MC-Layout", "", 0, cmMmcInfo},
+    {"~F~MM/SMM-Info", "", 0, cmFmmSsmInfo},
+};
+
+constexpr Entry kWindowMenu[] = {
+    {"~T~ile", "", 0, cmTile},
+    {"C~a~scade", "", 0, cmCascade},
+    kLine,
+    {"~S~ize/Move", "", 0, cmResize},
+    {"~Z~oom", "F5", kbF5, cmZoom},
+    {"~N~ext", "F6", kbF6, cmNext},
+    {"~C~lose", "ESC", kbEsc, cmClose},
+};
+
+// Entries on the bar itself that issue their command directly; the last has no visible text.
+constexpr Entry kBarCommands[] = {
+    {"~H~istory", "", kbF8, cmHistory},
+    {"~N~ext", "", kbF6, cmNext},
+    {" E~x~it", "", kbAltX, cmQuit},
+    {"  ", "", 0, cmToggleClock},
+};
+
+// Builds a list of entries front to back; a list never taken is freed.
+class ItemChain {
+ public:
+  ItemChain() = default;
+  ItemChain(const ItemChain&) = delete;
+  ItemChain& operator=(const ItemChain&) = delete;
+  ~ItemChain() { delete head_; }
+
+  void Add(TMenuItem* item) {
+    *tail_ = item;
+    tail_ = &item->Next;
+  }
+  void Add(std::span<const Entry> entries) {
+    for (const Entry& e : entries)
+      Add(e.name[0] == '\0' ? NewLine() : NewItem(e.name, e.param, e.key, e.command, e.helpCtx));
+  }
+  void AddChecks(std::span<const CheckEntry> entries) {
+    for (const CheckEntry& e : entries) Add(NewCheckItem(e.name, "", 0, e.command, hcNoContext));
+  }
+  TMenu* TakeMenu() {
+    TMenu* menu = NewMenu(head_);
+    head_ = nullptr;
+    tail_ = &head_;
+    return menu;
+  }
+
+ private:
+  TMenuItem* head_ = nullptr;
+  TMenuItem** tail_ = &head_;
+};
+
+TMenu* MenuOf(std::span<const Entry> entries) {
+  ItemChain items;
+  items.Add(entries);
+  return items.TakeMenu();
+}
+
+TMenu* ChecksMenu(std::span<const CheckEntry> entries) {
+  ItemChain items;
+  items.AddChecks(entries);
+  return items.TakeMenu();
+}
+
+TMenu* ComModeChecks() {
+  ItemChain items;
+  std::size_t n = 0;
+  for (const serial::ComModeMenuEntry& e : serial::ComModeMenu()) {
+    if (n != 0 && n % kComModeGroup == 0) items.Add(NewLine());
+    items.Add(NewCheckItem(e.Text, "", 0, e.Command, hcNoContext));
+    ++n;
+  }
+  return items.TakeMenu();
+}
+
+TMenu* OptionsMenu() {
+  ItemChain items;
+  items.Add(NewSubMenu("~V~ideomode", hcNoContext, ChecksMenu(kVideoMenu)));
+  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ComModeChecks()));
+  items.Add(kOptionsCommands);
+  items.Add(NewSubMenu("Co~l~umn...", hcNoContext, ChecksMenu(kColumnMenu)));
+  items.Add(NewSubMenu("~S~creensaver...", hcNoContext, ChecksMenu(kSaverMenu)));
+  return items.TakeMenu();
+}
+
+TMenu* UserMenu(const std::array<std::string, 10>& texts) {
+  ItemChain items;
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    if (texts[n].empty()) continue;
+    auto offset = static_cast<std::uint16_t>(n);
+    items.Add(NewItem(texts[n].substr(0, kUserKeyMenuText), kUserKeyParams[n],
+                      static_cast<std::uint16_t>(kbAltF1 + offset * 0x100),
+                      static_cast<std::uint16_t>(cmUserKey1 + offset), hcNoContext));
+  }
+  return items.TakeMenu();
+}
+
+TMenu* ToolsMenu() {
+  ItemChain items;
+  items.Add(kToolLookups);
+  for (std::size_t n = 0; n < Config.Tools.size(); ++n) {
+    const std::string& name = Config.Tools[n].Name.Str();
+    if (name.empty()) continue;
+    items.Add(NewItem(name, "", 0, static_cast<std::uint16_t>(cmTool1 + n), hcNoContext));
+  }
+  return items.TakeMenu();
+}
+
+}  // namespace
+
+TCheckMenuBar* BuildMenuBar(const TRect& screen, const std::array<std::string, 10>& userKeyTexts) {
+  ItemChain bar;
+  bar.Add(NewSubMenu(FilterOn ? "~\xF0~" : "~?~", hcNoContext, MenuOf(kFirstMenu)));
+  bar.Add(NewSubMenu("~F~ile", hcNoContext, MenuOf(kFileMenu)));
+  bar.Add(NewSubMenu("~E~dit", hcNoContext, MenuOf(kEditMenu)));
+  bar.Add(NewSubMenu("~O~ptions", hcNoContext, OptionsMenu()));
+  bar.Add(NewSubMenu("~U~ser", hcNoContext, UserMenu(userKeyTexts)));
+  bar.Add(NewSubMenu("~T~ools", hcNoContext, ToolsMenu()));
+  bar.Add(NewSubMenu("W~i~ndow", hcNoContext, MenuOf(kWindowMenu)));
+  bar.Add(kBarCommands);
+  TRect r(screen.a.x, screen.a.y, screen.b.x - kClockWidth, screen.a.y + 1);
+  return new TCheckMenuBar(r, bar.TakeMenu());
+}

@@ -1,0 +1,30 @@
+// KORVELT: the operator console. Starts the terminal platform, runs the
+// application until Exit (or a signal to quit) and restores the terminal.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/console_app.h"
+#include "platform/terminal_console.h"
+#include "tv/event_queue.h"
+#include "tv/screen.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    platform::TerminalConsole console;
+    TScreen::Install(&console.GetScreen());
+    TEventQueue::Install(&console.GetInput(), &console.GetWaiter(), &console.GetClock());
+    {
+      TConsoleApp app(args);
+      app.Run();
+    }
+    TEventQueue::Uninstall();
+    TScreen::Uninstall();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvelt: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

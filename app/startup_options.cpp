@@ -1,0 +1,40 @@
+#include "app/startup_options.h"
+
+#include <cctype>
+
+#include "app/number_text.h"
+
+namespace {
+
+std::optional<std::uint8_t> LowByte(const std::string& arg) {
+  std::optional<std::int32_t> value = ValNumber(std::string_view(arg).substr(2));
+  if (!value) return std::nullopt;
+  return static_cast<std::uint8_t>(*value & 0xFF);
+}
+
+}  // namespace
+
+TStartupOptions ParseStartupOptions(const std::vector<std::string>& args) {
+  TStartupOptions options;
+  for (const std::string& arg : args) {
+    if (arg.empty()) continue;
+    std::string rest = arg.size() > 2 ? arg.substr(2) : std::string();
+    switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
+      case 'B':
+        options.BatchName = rest;
+        break;
+      case 'C':
+        if (auto color = LowByte(arg)) options.Color = color;
+        break;
+      case 'D':
+        if (auto delay = LowByte(arg)) options.Delay = *delay == 0 ? 1 : *delay;
+        break;
+      case 'X':
+        if (arg.size() >= 2 && arg[1] == '+') options.XonXoff = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return options;
+}

@@ -1,0 +1,91 @@
+#include "logging/log_file.h"
+
+#include "app/program_state.h"
+#include "logging/auto_log_name.h"
+#include "logging/log_reader.h"
+#include "tv/event_queue.h"
+
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr char kNoLogTitle[] = "NO LOGFILE!";
+
+void RefreshStatus() { RefreshFlags |= kRefreshStatusLine; }
+
+}  // namespace
+
+TLogFile::TLogFile() {
+  if (Config.LogMode == kLogModeFile)
+    OpenLog(kLogAppend);
+  else if (Config.LogMode == kLogModeAutomatic)
+    OpenLog(kLogAutomatic);
+  else
+    Config.LogMode = kLogModeOff;  // a mode no version wrote
+  if (Config.PrinterOn) OpenPrinter();
+}
+
+void TLogFile::OpenAppending(std::uint8_t mode) {
+  if (log_.Open(Config.LogName.Str(), TLogOutput::OpenMode::Append))
+    Config.LogMode = mode;
+  else
+    Config.LogName.Assign("");
+}
+
+void TLogFile::OpenLog(std::uint16_t kind) {
+  Config.LogMode = kLogModeOff;
+  CloseLog();
+  RefreshStatus();
+  if (Config.LogName.Length() == 0) return;
+  switch (kind) {
+    case kLogAppend:
+      OpenAppending(kLogModeFile);
+      break;
+    case kLogAnew:
+      if (log_.Open(Config.LogName.Str(), TLogOutput::OpenMode::Anew))
+        Config.LogMode = kLogModeFile;
+      break;
+    case kLogAutomatic:
+      if (const platform::Clock* clock = TEventQueue::Clock()) {
+        Config.LogName.Assign(AutoLogName(Config.LogName.Str(), clock->Date()));
+        OpenAppending(kLogModeAutomatic);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TLogFile::LogLine(std::string_view s) {
+  std::string line(s);
+  line += kLineEnd;
+  if (Config.LogMode != kLogModeOff && !log_.Write(line)) {
+    CloseLog();
+    Config.LogMode = kLogModeOff;
+    RefreshStatus();
+  }
+  if (Config.PrinterOn && !printer_.Write(line)) {
+    printer_.Close();
+    Config.PrinterOn = false;
+    RefreshStatus();
+  }
+}
+
+void TLogFile::OpenPrinter() {
+  Config.PrinterOn = printer_.Open(platform::PrinterTarget());
+  RefreshStatus();
+}
+
+void TLogFile::ClosePrinter() {
+  Config.PrinterOn = false;
+  RefreshStatus();
+  printer_.Close();
+}
+
+bool TLogFile::ReadBack(const std::function<void(const std::string&)>& addLine) const {
+  if (Config.LogMode == kLogModeOff) return false;
+  return ReadLogLines(Config.LogName.Str(), addLine);
+}
+
+std::string LogTitle() {
+  return Config.LogMode != kLogModeOff ? Config.LogName.Str() : std::string(kNoLogTitle);
+}

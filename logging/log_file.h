@@ -1,0 +1,79 @@
+// TLogFile: the session log and the printer echo. Every line the scroll-back
+// device completes goes, ended CR LF, to the log file while logging is on and
+// to the printer while the echo is on. The state lives in Config (LogMode,
+// LogName, PrinterOn); every change of it sets the status-line bit of
+// RefreshFlags, so the status line and the window title follow.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "logging/log_output.h"
+#include "platform/printer.h"
+
+// The values of Config.LogMode.
+inline constexpr std::uint8_t kLogModeOff = 0;
+inline constexpr std::uint8_t kLogModeFile = 1;       // a log file the operator chose
+inline constexpr std::uint8_t kLogModeAutomatic = 2;  // the automatic daily log
+
+// What OpenLog opens.
+inline constexpr std::uint16_t kLogAppend = 800;     // LogName, appended
+inline constexpr std::uint16_t kLogAnew = 801;       // LogName, emptied first
+inline constexpr std::uint16_t kLogAutomatic = 802;  // the day's log in LogName's directory
+
+class TLogFile {
+ public:
+  // Opens the log by Config.LogMode (1: kLogAppend, 2: kLogAutomatic, any
+  // other value turns logging off) and,
+  // when Config.PrinterOn is set, the printer (PrinterOn is cleared when it
+  // cannot be opened).
+  TLogFile();
+  // Closes the log and the printer (waiting for a printer command to end)
+  // without touching Config, so the saved modes resume at the next start.
+  ~TLogFile() = default;
+  TLogFile(const TLogFile&) = delete;
+  TLogFile& operator=(const TLogFile&) = delete;
+
+  // Closes the open log and turns logging off; then, with a LogName:
+  //  kLogAppend: appends to LogName, creating it when missing: LogMode 1;
+  //    on failure LogName := "".
+  //  kLogAnew: creates LogName anew: LogMode 1; on failure LogName stays.
+  //  kLogAutomatic: LogName := the day's automatic name in LogName's
+  //    directory (date of TEventQueue::Clock()), then as kLogAppend but
+  //    LogMode 2.
+  // Without a LogName, with another kind or without a clock logging stays
+  // off. Always sets the status-line bit.
+  void OpenLog(std::uint16_t kind);
+  // Closes the log file; the caller sets LogMode.
+  void CloseLog() { log_.Close(); }
+  // Writes s and CR LF to the log (flushed) while LogMode is not 0, and to
+  // the printer while PrinterOn is set. A log error closes the log with
+  // LogMode := 0, a printer error closes the printer with PrinterOn := 0;
+  // each sets the status-line bit and the line is lost there. No message.
+  void LogLine(std::string_view s);
+  // Opens the printer on the target of KORVELT_PRN: PrinterOn := 1 on
+  // success, 0 on failure. Sets the status-line bit.
+  void OpenPrinter();
+  // PrinterOn := 0, closes the printer (waiting for a command to end),
+  // discarding errors. Sets the status-line bit.
+  void ClosePrinter();
+  // For the start-up reload of the scroll-back: hands each line of the log
+  // in use (Config.LogName) to addLine, as ReadLogLines does. Nothing is read
+  // while logging is off (false then). The log stays open for appending.
+  bool ReadBack(const std::function<void(const std::string&)>& addLine) const;
+
+  bool LogOpen() const { return log_.IsOpen(); }
+  bool PrinterOpen() const { return printer_.IsOpen(); }
+
+ private:
+  void OpenAppending(std::uint8_t mode);
+
+  TLogOutput log_;
+  platform::Printer printer_;
+};
+
+// The terminal window's title for the log state: a copy of LogName while
+// logging is on, else "NO LOGFILE!". The window takes it whenever the idle
+// cycle rebuilds the status line.
+std::string LogTitle();

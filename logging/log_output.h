@@ -1,0 +1,31 @@
+// The log file as written: opened for appending or anew, and written in
+// pieces that reach the system before each write returns, so a crash of the
+// console loses nothing already logged.
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TLogOutput {
+ public:
+  enum class OpenMode {
+    Append,  // keep the contents and write after them; create a missing file
+    Anew,    // create the file, emptying an existing one
+  };
+
+  // Closes the file open before. False when the file cannot be opened.
+  bool Open(const std::string& path, OpenMode mode);
+  bool IsOpen() const { return file_ != nullptr; }
+  // Writes bytes and flushes them to the file. False on any error (and when
+  // closed); the file stays open and the caller decides.
+  bool Write(std::string_view bytes);
+  // Closes the file; errors are discarded.
+  void Close() { file_.reset(); }
+
+ private:
+  struct Closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
+  std::unique_ptr<std::FILE, Closer> file_;
+};

@@ -1,0 +1,96 @@
+#include "serial/com_port.h"
+
+#include <chrono>
+
+#include "serial/com_mode.h"
+#include "serial/line_tables.h"
+
+namespace serial {
+
+namespace {
+
+int MillisSince(std::chrono::steady_clock::time_point start) {
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count());
+}
+
+}  // namespace
+
+TComPort::TComPort(platform::Clock& clock, platform::Waiter& waiter, TComLimits limits)
+    : clock_(clock), waiter_(waiter), limits_(limits), receiver_(ring_, flow_, waiter) {}
+
+TComPort::~TComPort() { Close(); }
+
+bool TComPort::Open(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2, bool xonXoff) {
+  Close();
+  SetTexts(divisor, lineControl, useCom2);
+  ring_.Reset();
+  flow_.Reset(xonXoff);
+  std::string path = DevicePath(useCom2);
+  std::string reason;
+  bool ok =
+      device_.Open(path, LineFor(divisor, lineControl), reason) && receiver_.Start(device_, reason);
+  if (!ok) {
+    device_.Close();
+    error_ = "Cannot open " + settings_.Port + " (" + path + "): " + reason;
+    return false;
+  }
+  error_.clear();
+  return true;
+}
+
+TComOpenResult TComPort::OpenPort(std::uint16_t mode, std::uint8_t mouseIrq, bool xonXoff) {
+  TComOpenResult result;
+  result.Mode = AvoidMouse(mode, mouseIrq);
+  ComOpening opening = OpeningFor(result.Mode);
+  result.Ok = Open(opening.Divisor, opening.LineControl, opening.UseCom2, xonXoff);
+  result.Error = error_;
+  result.Settings = settings_;
+  return result;
+}
+
+void TComPort::Close() {
+  receiver_.Stop();
+  device_.Close();
+}
+
+void TComPort::SetTexts(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2) {
+  settings_.Port = PortFor(useCom2).Name;
+  if (const char* speed = SpeedName(divisor)) settings_.Speed = speed;
+  if (const char* framing = FramingName(lineControl)) settings_.Framing = framing;
+}
+
+void TComPort::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
+  ring_.TakeReceived(start, count);
+  if (ring_.TakePos() != ring_.RxHead.load()) waiter_.Wake();
+}
+
+TxResult TComPort::SendChar(std::uint8_t c) {
+  if (!device_.IsOpen()) return TxResult::NotOpen;
+  if (!flow_.XonXoffOn() && charDelay_ > 0) clock_.Sleep(charDelay_);
+  if (!flow_.WaitUntilEnabled(limits_.XoffWaitMs)) return Drop(TxResult::XoffTimeout);
+  // The previous byte must have left the system's queue first: with at most
+  // one byte queued, an XOFF stops the line at once, and the pause before a
+  // byte is a gap on the wire.
+  auto start = std::chrono::steady_clock::now();
+  if (!device_.Drain(limits_.TxWaitMs)) return Drop(TxResult::TxTimeout);
+  int left = limits_.TxWaitMs - MillisSince(start);
+  ssize_t written = device_.Write(&c, 1, left > 0 ? left : 0);
+  if (written == 1) return TxResult::Sent;
+  return Drop(written < 0 ? TxResult::LineError : TxResult::TxTimeout);
+}
+
+TxResult TComPort::Drop(TxResult why) {
+  ++dropped_;
+  return why;
+}
+
+void TComPort::SendBreak() {
+  if (!device_.IsOpen()) return;
+  device_.SetBreak(true);
+  clock_.Sleep(kBreakMs);
+  device_.SetBreak(false);
+}
+
+}  // namespace serial

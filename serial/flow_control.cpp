@@ -1,0 +1,41 @@
+#include "serial/flow_control.h"
+
+#include <string.h>
+
+#include <chrono>
+
+namespace serial {
+
+void FlowControl::Reset(bool xonXoff) {
+  xonXoff_ = xonXoff;
+  txEnabled_ = true;
+}
+
+void FlowControl::Observe(const std::uint8_t* bytes, std::size_t count) {
+  // Only the last flow control byte of the block decides.
+  const void* xon = memrchr(bytes, kXon, count);
+  const void* xoff = xonXoff_ ? memrchr(bytes, kXoff, count) : nullptr;
+  if (xoff != nullptr && (xon == nullptr || xoff > xon)) {
+    txEnabled_ = false;
+  } else if (xon != nullptr && !txEnabled_.load(std::memory_order_relaxed)) {
+    Enable();
+  }
+}
+
+void FlowControl::Enable() {
+  {
+    // Under the lock, so that a waiter between its test and its sleep is not missed.
+    std::lock_guard<std::mutex> lock(mutex_);
+    txEnabled_ = true;
+  }
+  enabled_.notify_all();
+}
+
+bool FlowControl::WaitUntilEnabled(int timeoutMs) {
+  if (txEnabled_) return true;
+  std::unique_lock<std::mutex> lock(mutex_);
+  return enabled_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [this] { return txEnabled_.load(); });
+}
+
+}  // namespace serial

@@ -1,0 +1,55 @@
+// The receiving side of an open line: a thread that reads the device in
+// blocks, passes every byte to the flow control and stores it in the ring,
+// and wakes the main loop. When the ring has no room, it stops reading and
+// leaves the rest in the system's buffer until the taking reader has
+// made room.
+#pragma once
+#include <atomic>
+#include <string>
+#include <thread>
+
+#include "platform/serial_device.h"
+#include "platform/unique_fd.h"
+#include "platform/waiter.h"
+#include "serial/flow_control.h"
+#include "serial/rx_ring.h"
+
+namespace serial {
+
+class Receiver {
+ public:
+  static constexpr std::size_t kBlockSize = 4096;
+
+  Receiver(RxRing& ring, FlowControl& flow, platform::Waiter& waiter);
+  // Stops as Stop does.
+  ~Receiver();
+  Receiver(const Receiver&) = delete;
+  Receiver& operator=(const Receiver&) = delete;
+
+  // Starts the thread on the open device; false with the system's reason in
+  // error when it cannot. The thread gets no asynchronous signals: they stay
+  // with the main thread.
+  bool Start(platform::SerialDevice& device, std::string& error);
+  // Ends the thread (also while it waits for room) and joins it. The device
+  // may be closed afterwards. Nothing happens when no thread runs.
+  void Stop();
+
+  // True once the line has reported a hang-up or an error; nothing more is
+  // received until the next opening.
+  bool LineLost() const { return lineLost_.load(); }
+
+ private:
+  void Run(platform::SerialDevice& device);
+  // Stores a block, waiting for room as long as it takes; false when stopped.
+  bool Store(const std::uint8_t* bytes, std::size_t count);
+
+  RxRing& ring_;
+  FlowControl& flow_;
+  platform::Waiter& waiter_;
+  platform::UniqueFd stop_;  // an eventfd: readable once Stop is called
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> lineLost_{false};
+  std::thread thread_;
+};
+
+}  // namespace serial

@@ -1,0 +1,89 @@
+#include "serial/rx_ring.h"
+
+#include <algorithm>
+
+namespace serial {
+
+namespace {
+
+// Single bytes the writer and a lagging direct reader may touch at once are
+// accessed atomically (relaxed: ordering comes from RxHead).
+std::atomic_ref<std::uint8_t> ByteRef(const std::array<std::uint8_t, RxRing::kSize>& buffer,
+                                      std::uint16_t index) {
+  return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(buffer[index & RxRing::kMask]));
+}
+
+void StoreBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    std::atomic_ref<std::uint8_t>(to[i]).store(from[i], std::memory_order_relaxed);
+}
+
+}  // namespace
+
+std::uint8_t RxRing::At(std::uint16_t index) const {
+  return ByteRef(RxBuffer, index).load(std::memory_order_relaxed);
+}
+
+void RxRing::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
+  std::uint16_t head = RxHead.load(std::memory_order_acquire);
+  start = takePos_;
+  count = 0;
+  if (takePos_ < head) {
+    count = head - takePos_;
+    takePos_ = head;
+  } else if (takePos_ > head) {  // the writer has wrapped
+    count = static_cast<std::uint16_t>(kSize - takePos_);
+    takePos_ = 0;
+  }
+  if (count == 0 && keepFrom_.load() == start) return;
+  keepFrom_.store(start);  // the previous run is done with
+  takes_.fetch_add(1);
+  // Taking the lock orders this after a waiter's test of Takes(), so the
+  // waiter is asleep (and woken) or sees the change itself.
+  { std::lock_guard<std::mutex> lock(mutex_); }
+  taken_.notify_all();
+}
+
+void RxRing::Reset() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  RxHead = 0;
+  takePos_ = 0;
+  keepFrom_ = 0;
+  stopped_ = false;
+}
+
+std::size_t RxRing::Room() const {
+  std::uint16_t head = RxHead.load(std::memory_order_relaxed);
+  return (keepFrom_.load() - head - 1) & kMask;
+}
+
+void RxRing::Put(const std::uint8_t* bytes, std::size_t count) {
+  std::uint16_t head = RxHead.load(std::memory_order_relaxed);
+  std::size_t first = std::min(count, kSize - head);  // up to the end of the buffer
+  StoreBytes(RxBuffer.data() + head, bytes, first);
+  StoreBytes(RxBuffer.data(), bytes + first, count - first);
+  RxHead.store(static_cast<std::uint16_t>((head + count) & kMask), std::memory_order_release);
+}
+
+bool RxRing::WaitForTake(std::uint32_t mark) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  taken_.wait(lock, [&] { return stopped_ || takes_.load() != mark; });
+  return !stopped_;
+}
+
+void RxRing::StopWaiting() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopped_ = true;
+  }
+  taken_.notify_all();
+}
+
+bool RxReader::Next(std::uint8_t& byte) {
+  if (index_ == ring_.RxHead.load(std::memory_order_acquire)) return false;
+  byte = ring_.At(index_);
+  index_ = (index_ + 1) & RxRing::kMask;
+  return true;
+}
+
+}  // namespace serial

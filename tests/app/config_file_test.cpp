@@ -1,0 +1,147 @@
+// KORVELT.CFG on disk: defaults for a missing, short or unreadable file, a
+// longer file read and written back whole, and a replacement that is private
+// to the owner and never leaves a truncated file.
+#include "app/config_file.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "tests/app/temp_dir_fixture.h"
+
+namespace {
+
+// A record with something in every part of the image, Reserved included.
+TConfigRec Sample() {
+  TConfigRec c;
+  SetConfigDefaults(c);
+  c.ComMode = 0xFF02;
+  c.LogName.Assign("NIGHT.LOG");
+  c.MmcPassword.Assign("PW12");
+  c.Tools[9].FileName.Assign("/usr/bin/tool");
+  for (std::size_t i = 0; i < kReservedSize; ++i)
+    c.Reserved[i] = static_cast<std::uint8_t>(0x80 + i);
+  return c;
+}
+
+Bytes Image(const TConfigRec& c) {
+  ConfigBytes image = EncodeConfig(c);
+  return Bytes(image.begin(), image.end());
+}
+
+TConfigRec Defaults() {
+  TConfigRec c;
+  SetConfigDefaults(c);
+  return c;
+}
+
+using ConfigFileTest = TempDirTest;
+
+TEST_F(ConfigFileTest, AMissingFileGivesTheDefaults) {
+  TConfigRec config = Sample();
+  LoadConfig(config);
+  EXPECT_EQ(Image(config), Image(Defaults()));
+}
+
+TEST_F(ConfigFileTest, OnlyAFileOfAtLeastTheRecordSizeIsRead) {
+  struct Case {
+    std::size_t size;
+    bool read;
+  };
+  const Case cases[] = {{0, false}, {1, false}, {1494, false}, {1495, true}, {1600, true}};
+  Bytes sample = Image(Sample());
+  for (const auto& c : cases) {
+    Bytes file = sample;
+    file.resize(c.size, 0x5A);
+    WriteFile(kConfigFileName, file);
+    TConfigRec config;
+    LoadConfig(config);
+    EXPECT_EQ(Image(config), c.read ? sample : Image(Defaults())) << c.size << " bytes";
+  }
+}
+
+TEST_F(ConfigFileTest, ALongerFileIsWrittenBackAsOneRecordWithItsReservedBytes) {
+  Bytes file = Image(Sample());
+  file.resize(1600, 0x5A);
+  WriteFile(kConfigFileName, file);
+  TConfigRec config;
+  LoadConfig(config);
+  ASSERT_TRUE(SaveConfig(config));
+  file.resize(kConfigSize);
+  EXPECT_EQ(ReadFile(kConfigFileName), file);
+}
+
+TEST_F(ConfigFileTest, AnUnreadableFileGivesTheDefaults) {
+  std::filesystem::create_directory(kConfigFileName);
+  TConfigRec config = Sample();
+  LoadConfig(config);
+  EXPECT_EQ(Image(config), Image(Defaults()));
+}
+
+TEST_F(ConfigFileTest, AFirstStartWritesTheDefaultRecordOfExactly1495Bytes) {
+  TConfigRec config;
+  LoadConfig(config);
+  ASSERT_TRUE(SaveConfig(config));
+  Bytes file = ReadFile(kConfigFileName);
+  ASSERT_EQ(file.size(), kConfigSize);
+  EXPECT_EQ(file, Image(Defaults()));
+  EXPECT_EQ(Bytes(file.begin() + 1462, file.end()), Bytes(33, 0));
+}
+
+TEST_F(ConfigFileTest, SavedRecordLoadsBackTheSame) {
+  ASSERT_TRUE(SaveConfig(Sample()));
+  TConfigRec config;
+  LoadConfig(config);
+  EXPECT_EQ(Image(config), Image(Sample()));
+}
+
+TEST_F(ConfigFileTest, TheSavedFileIsPrivateToItsOwnerEvenWhenTheOldOneWasNot) {
+  WriteFile(kConfigFileName, Image(Defaults()));
+  ASSERT_EQ(chmod(kConfigFileName, 0644), 0);
+  ASSERT_TRUE(SaveConfig(Sample()));
+  EXPECT_EQ(Mode(kConfigFileName), 0600u);
+  EXPECT_EQ(ReadFile(kConfigFileName), Image(Sample()));
+  EXPECT_EQ(Entries(), (std::set<std::string>{kConfigFileName}));
+}
+
+TEST_F(ConfigFileTest, AFailedReplaceLeavesNoTemporaryFile) {
+  std::filesystem::create_directory(kConfigFileName);  // nothing can be renamed over it
+  EXPECT_FALSE(SaveConfig(Sample()));
+  EXPECT_EQ(Entries(), (std::set<std::string>{kConfigFileName}));
+  EXPECT_TRUE(std::filesystem::is_directory(kConfigFileName));
+}
+
+// Lets the process write files of at most limit bytes, as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    old_handler_ = signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int);
+};
+
+TEST_F(ConfigFileTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileWhole) {
+  WriteFile(kConfigFileName, Image(Defaults()));
+  bool saved;
+  {
+    FileSizeLimit limit(512);
+    saved = SaveConfig(Sample());
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(ReadFile(kConfigFileName), Image(Defaults()));
+  EXPECT_EQ(Entries(), (std::set<std::string>{kConfigFileName}));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The application object: start-up with options, the palette it derives from
+// the terminal colour, the command dispatch, the idle rebuild of the bars and
+// what it leaves on disk at exit. Each test runs in an empty directory with a
+// pseudo-terminal as COM2.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/check_menu_bar.h"
+#include "app/commands.h"
+#include "app/console_app.h"
+#include "app/program_state.h"
+#include "batch/batch_state.h"
+#include "serial/com_mode.h"
+#include "tests/app/temp_dir_fixture.h"
+#include "tests/tv/tv_fixture.h"
+#include "tv/menu.h"
+#include "tv/menu_bar.h"
+
+namespace {
+
+class ConsoleAppTest : public TempDirTest {
+ protected:
+  ConsoleAppTest() {
+    ResetProgramState();
+    ResetBatchState();
+    openpty(&master_, &slave_, nullptr, nullptr, nullptr);
+    setenv("KORVELT_COM2", ttyname(slave_), 1);
+  }
+  ~ConsoleAppTest() override {
+    app.reset();
+    close(slave_);
+    close(master_);
+    unsetenv("KORVELT_COM2");
+  }
+  void Start(std::vector<std::string> args = {}) { app = std::make_unique<TConsoleApp>(args); }
+  void Handle(std::uint16_t command) {
+    TEvent e = MakeCommandEvent(evCommand, command);
+    app->HandleEvent(e);
+  }
+  TCheckMenuBar& Bar() const { return *static_cast<TCheckMenuBar*>(TProgram::MenuBar); }
+  std::string FirstMenuTitle() const { return TProgram::MenuBar->Menu->Items->Name; }
+
+  struct Platform : TvTest {
+    void TestBody() override {}
+  } platform_;
+  std::unique_ptr<TConsoleApp> app;
+  int master_ = -1, slave_ = -1;
+};
+
+TEST_F(ConsoleAppTest, ColourOptionAdjustsTheCyanWindowEntriesOfThePalette) {
+  struct Case { std::vector<std::string> args; std::uint8_t e16, e17, e18, e21; };
+  for (const Case& c : {Case{{}, 0x37, 0x3F, 0x3F, 0x3E}, Case{{"C=30"}, 0x17, 0x1F, 0x1F, 0x1E},
+                        Case{{"C=$30"}, 0x37, 0x3F, 0x3F, 0x30}}) {
+    ResetProgramState();
+    Start(c.args);
+    const TPalette& p = app->GetPalette();
+    EXPECT_EQ(p[16], c.e16);
+    EXPECT_EQ(p[17], c.e17);
+    EXPECT_EQ(p[18], c.e18);
+    EXPECT_EQ(p[21], c.e21);
+    app.reset();
+  }
+}
+
+TEST_F(ConsoleAppTest, ColourStaysAfterARestartButTheDelayOptionDoesNot) {
+  Start({"C=30", "D:20"});
+  EXPECT_EQ(CharDelay, 20);
+  app.reset();
+  ResetProgramState();
+  Start();
+  EXPECT_EQ(Config.TermColor, 0x1E);
+  EXPECT_EQ(CharDelay, 8);
+}
+
+TEST_F(ConsoleAppTest, AltSpaceTogglesTheFilterAndTheFirstMenuTitleKeepingTheMarks) {
+  Start();
+  app->Idle();
+  EXPECT_EQ(FirstMenuTitle(), "~\xF0~");
+  TEvent e = MakeKeyEvent(kbAltSpace);
+  app->HandleEvent(e);
+  EXPECT_FALSE(FilterOn);
+  app->Idle();
+  EXPECT_EQ(FirstMenuTitle(), "~?~");
+  EXPECT_TRUE(Bar().IsChecked(Config.ComMode));
+  EXPECT_TRUE(Bar().IsChecked(Config.SaverChoice));
+  EXPECT_TRUE(Bar().IsChecked(Config.ColumnChoice));
+}
+
+TEST_F(ConsoleAppTest, ComModeCommandsReopenTheLineAndMoveTheMark) {
+  Start();
+  app->Idle();
+  ASSERT_TRUE(app->Port->IsOpen());
+  EXPECT_EQ(Config.SpeedLabel.Str(), "9600");
+  Handle(serial::cmSwapSpeed);
+  EXPECT_EQ(Config.ComMode, 0xFF80);
+  EXPECT_EQ(Config.SpeedLabel.Str(), "1200");
+  app->Idle();
+  EXPECT_TRUE(Bar().IsChecked(0xFF80));
+  EXPECT_FALSE(Bar().IsChecked(0xFF90));
+  Handle(0xFF92);
+  EXPECT_EQ(Config.FramingLabel.Str(), "8N1");
+}
+
+TEST_F(ConsoleAppTest, DispatchTable) {
+  Start();
+  app->Idle();
+  Handle(cmLinkMode);
+  Handle(cmLinkMode);
+  EXPECT_EQ(Config.LinkMode, 2);
+  Handle(cmLinkMode);
+  EXPECT_EQ(Config.LinkMode, 0);
+
+  Handle(cmColumns132);
+  EXPECT_EQ(Config.TermColumns, 132);
+  EXPECT_TRUE(Bar().IsChecked(cmColumns132));
+  EXPECT_FALSE(Bar().IsChecked(cmColumns80));
+
+  Handle(cmLifeSaver);
+  EXPECT_EQ(Config.SaverChoice, cmLifeSaver);
+  EXPECT_TRUE(Bar().IsChecked(cmLifeSaver));
+  EXPECT_FALSE(Bar().IsChecked(cmRandomSaver));
+
+  Handle(cmForce);
+  EXPECT_TRUE(BatchReady);
+  Handle(cmAutoMode);
+  EXPECT_TRUE(Config.AutoMode);
+}
+
+TEST_F(ConsoleAppTest, BatchStatusOpensTheBatchDialogOrPausesResumesAndCancelsTheWait) {
+  Start();
+  Handle(cmBatchStatus);
+  TEvent e;
+  app->GetEvent(e);
+  EXPECT_EQ(e.message.command, cmBatchfile);
+
+  BatchState = kBatchRunning;
+  WaitEnd = 500;
+  Handle(cmBatchStatus);
+  EXPECT_EQ(WaitEnd, 0);
+  EXPECT_EQ(BatchState, kBatchRunning);
+  Handle(cmBatchStatus);
+  EXPECT_EQ(BatchState, kBatchPaused);
+  Handle(cmBatchStatus);
+  EXPECT_EQ(BatchState, kBatchRunning);
+}
+
+TEST_F(ConsoleAppTest, AnEnquiryIsAnsweredBeforeAnyBatchWork) {
+  Start();
+  EnquirySeen = true;
+  BatchState = kBatchRunning;
+  PromptMatched = true;
+  PromptReleaseTime = 0;
+  app->Idle();
+  EXPECT_FALSE(EnquirySeen);
+  EXPECT_TRUE(PromptMatched);  // the batch goes on in the next pass
+  TEvent e;
+  app->GetEvent(e);
+  EXPECT_EQ(e.what, evTermCommand);
+  EXPECT_EQ(e.message.command, cmAnswerBack);
+}
+
+TEST_F(ConsoleAppTest, ExitWritesTheSettingsAndHistoriesAndErasesTheKeyBatch) {
+  WriteText("KORVELT.TMP", "OLD\r\n");
+  Start();
+  app.reset();
+  EXPECT_EQ(ReadFile("KORVELT.CFG").size(), 1495u);
+  EXPECT_EQ(Mode("KORVELT.CFG"), 0600u);
+  EXPECT_EQ(ReadFile("KORVELT.HIS"), (Bytes{1, 0, 0}));
+  EXPECT_FALSE(Entries().count("KORVELT.TMP"));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Switching the video mode: the mode in force is left alone, a mode the
+// terminal can show resizes the whole application, and one it cannot show
+// keeps the previous mode and says so.
+#include "app/video_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/check_menu_bar.h"
+#include "app/commands.h"
+#include "app/program_state.h"
+#include "tests/app/box_app.h"
+#include "tests/tv/tv_fixture.h"
+#include "tv/desktop.h"
+#include "tv/screen.h"
+#include "tv/status_line.h"
+
+namespace {
+
+class VideoModesTest : public TvTest {
+ protected:
+  VideoModesTest() { ResetProgramState(); }
+  ~VideoModesTest() override { ResetProgramState(); }
+
+  // Starts the application on a screen that follows a terminal of rows;
+  // the check mark is on the entry of the mode found.
+  TBoxApp& Start(int rows = 25) {
+    screen.Resize(80, rows);
+    TScreen::TerminalResized();
+    app = std::make_unique<TBoxApp>(input);
+    Config.VideoMode = TScreen::ScreenMode;
+    app->Bar().SetCheck(Config.VideoMode | 0x8000);
+    RefreshFlags = 0;
+    return *app;
+  }
+  // Selects mode with the application's bar, counting the calls of the hook
+  // that fits the terminal screen view to its window.
+  bool Select(std::uint16_t mode) {
+    return SelectVideoMode(mode, &app->Bar(), [this] { ++locates; });
+  }
+
+  std::unique_ptr<TBoxApp> app;
+  int locates = 0;
+};
+
+TEST_F(VideoModesTest, TheModeInForceDoesNothing) {
+  Start();
+  ASSERT_EQ(TScreen::ScreenMode, 0x0003);
+  EXPECT_FALSE(Select(0x0003));
+  EXPECT_TRUE(app->Bar().IsChecked(cmVideo25));
+  EXPECT_EQ(RefreshFlags, 0);
+  EXPECT_EQ(locates, 0);
+  EXPECT_EQ(Config.VideoMode, 0x0003);
+  EXPECT_TRUE(app->Pictures.empty());
+}
+
+TEST_F(VideoModesTest, FiftyLinesOnAFiftyRowTerminalResizeTheApplication) {
+  Start();
+  screen.Resize(80, 50);
+  EXPECT_TRUE(Select(0x0103));
+  EXPECT_EQ(TScreen::ScreenMode, 0x0103);
+  EXPECT_EQ(TScreen::ScreenHeight, 50);
+  EXPECT_EQ(app->Size, TPoint(80, 50));
+  EXPECT_EQ(TProgram::DeskTop->GetBounds(), TRect(0, 1, 80, 49));
+  EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 49, 80, 50));
+  EXPECT_NE(TBoxApp::Screen()[49].find("Alt+X Exit"), std::string::npos);
+  EXPECT_EQ(Config.VideoMode, 0x0103);
+  EXPECT_FALSE(app->Bar().IsChecked(cmVideo25));
+  EXPECT_EQ(RefreshFlags, kRefreshMenuBar | kRefreshStatusLine);
+  EXPECT_EQ(locates, 1);
+  EXPECT_TRUE(app->Pictures.empty());
+}
+
+TEST_F(VideoModesTest, AModeTheTerminalCannotShowKeepsTheOldOneAndSaysSo) {
+  Start(30);
+  ASSERT_EQ(TScreen::ScreenMode, 0x2003);
+  EXPECT_TRUE(Select(0x1103));
+  EXPECT_EQ(TScreen::ScreenMode, 0x2003);
+  EXPECT_EQ(TScreen::ScreenHeight, 30);
+  EXPECT_EQ(app->Size, TPoint(80, 30));
+  EXPECT_EQ(Config.VideoMode, 0x2003);
+  // The mark comes back with the bars that RefreshFlags asks for.
+  EXPECT_EQ(RefreshFlags, kRefreshMenuBar | kRefreshStatusLine);
+  EXPECT_EQ(locates, 1);
+  ASSERT_EQ(app->Pictures.size(), 1u);
+  EXPECT_EQ(TBoxApp::BoxText(app->Pictures.front())[0], TBoxApp::Centred("Videomode not availible!"));
+}
+
+TEST_F(VideoModesTest, AModeThatDoesNotReadBackRestoresThePreviousMode) {
+  // A BIOS mode other than 02h, 03h and 07h is set as 0003h (25 rows), which
+  // is not the mode asked for.
+  Start(30);
+  EXPECT_FALSE(SetScreenMode(0x0104));
+  EXPECT_EQ(TScreen::ScreenMode, 0x2003);
+  EXPECT_EQ(TScreen::ScreenHeight, 30);
+  EXPECT_EQ(app->Size, TPoint(80, 30));
+}
+
+TEST_F(VideoModesTest, BackToTwentyFiveLinesShrinksTheApplication) {
+  Start();
+  screen.Resize(80, 50);
+  ASSERT_TRUE(SetScreenMode(0x0103));
+  EXPECT_TRUE(SetScreenMode(0x0003));
+  EXPECT_EQ(TScreen::ScreenHeight, 25);
+  EXPECT_EQ(app->Size, TPoint(80, 25));
+  EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 24, 80, 25));
+  EXPECT_NE(TBoxApp::Screen()[24].find("Alt+X Exit"), std::string::npos);
+}
+
+}  // namespace

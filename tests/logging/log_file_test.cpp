@@ -1,0 +1,256 @@
+#include "logging/log_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/logging/log_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class LogFileTest : public LogTest {};
+
+// Append keeps what the file held, anew empties it; a missing file is
+// created by both.
+TEST_F(LogFileTest, AppendKeepsTheContentsAndAnewEmptiesThem) {
+  struct Case {
+    std::uint16_t Kind;
+    bool Exists;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {kLogAppend, true, "OLD\r\nNEW\r\n"},
+      {kLogAnew, true, "NEW\r\n"},
+      {kLogAppend, false, "NEW\r\n"},
+      {kLogAnew, false, "NEW\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove("run.log");
+    if (c.Exists) WriteText("run.log", "OLD\r\n");
+    UseLog("run.log");
+    RefreshFlags = 0;
+    TLogFile log;
+    log.OpenLog(c.Kind);
+    EXPECT_EQ(Config.LogMode, 1) << c.Kind;
+    EXPECT_EQ(Config.LogName.Str(), "run.log");
+    EXPECT_TRUE(StatusRefreshed());
+    log.LogLine("NEW");
+    EXPECT_EQ(ReadText("run.log"), c.Expected) << c.Kind << " exists " << c.Exists;
+  }
+}
+
+// Every line is in the file when LogLine returns, bytes as received.
+TEST_F(LogFileTest, EveryLineIsInTheFileWhenLogLineReturns) {
+  UseLog("run.log");
+  TLogFile log;
+  log.OpenLog(kLogAnew);
+  const std::string lines[] = {"FIRST", "", "\xC4\xB3 \x1B[0m\r", "LAST"};
+  std::string expected;
+  for (const std::string& line : lines) {
+    log.LogLine(line);
+    expected += line + "\r\n";
+    EXPECT_EQ(ReadText("run.log"), expected);
+  }
+}
+
+TEST_F(LogFileTest, EmptyLineIsAnEmptyTextLine) {
+  UseLog("run.log");
+  TLogFile log;
+  log.OpenLog(kLogAnew);
+  log.LogLine("A");
+  log.LogLine("");
+  log.LogLine("B");
+  EXPECT_EQ(ReadText("run.log"), "A\r\n\r\nB\r\n");
+}
+
+TEST_F(LogFileTest, FailedOpensLeaveLoggingOff) {
+  struct Case {
+    const char* LogName;
+    std::uint16_t Kind;
+    const char* NameAfter;
+  };
+  const Case cases[] = {
+      {"", kLogAppend, ""},
+      {"", kLogAnew, ""},
+      {"", kLogAutomatic, ""},
+      {"missing/run.log", kLogAppend, ""},
+      {"missing/run.log", kLogAnew, "missing/run.log"},
+      {"missing/run.log", kLogAutomatic, ""},
+      {".", kLogAppend, ""},
+      {"run.log", 10, "run.log"},
+  };
+  for (const Case& c : cases) {
+    UseLog(c.LogName);
+    RefreshFlags = 0;
+    TLogFile log;
+    log.OpenLog(c.Kind);
+    EXPECT_EQ(Config.LogMode, 0) << c.LogName << " " << c.Kind;
+    EXPECT_EQ(Config.LogName.Str(), c.NameAfter) << c.LogName << " " << c.Kind;
+    EXPECT_TRUE(StatusRefreshed());
+    EXPECT_FALSE(log.LogOpen());
+    EXPECT_EQ(LogTitle(), "NO LOGFILE!");
+  }
+  EXPECT_EQ(Entries(), std::set<std::string>{});
+}
+
+// An open that fails closes the log open before: nothing more goes there.
+TEST_F(LogFileTest, FailedOpenStopsTheLogOpenBefore) {
+  UseLog("first.log");
+  TLogFile log;
+  log.OpenLog(kLogAnew);
+  log.LogLine("A");
+  Config.LogName.Assign("missing/second.log");
+  log.OpenLog(kLogAnew);
+  log.LogLine("B");
+  EXPECT_EQ(ReadText("first.log"), "A\r\n");
+  EXPECT_EQ(Config.LogMode, 0);
+}
+
+TEST_F(LogFileTest, WriteErrorTurnsLoggingOffButKeepsTheName) {
+  UseLog("/dev/full");
+  TLogFile log;
+  log.OpenLog(kLogAppend);
+  ASSERT_EQ(Config.LogMode, 1);
+  RefreshFlags = 0;
+  log.LogLine("LOST");
+  EXPECT_EQ(Config.LogMode, 0);
+  EXPECT_FALSE(log.LogOpen());
+  EXPECT_TRUE(StatusRefreshed());
+  EXPECT_EQ(Config.LogName.Str(), "/dev/full");
+  EXPECT_EQ(LogTitle(), "NO LOGFILE!");
+}
+
+// The echo does not depend on the log: a failing log still prints.
+TEST_F(LogFileTest, WriteErrorOfTheLogLeavesThePrinterEcho) {
+  UseLog("/dev/full");
+  TLogFile log;
+  log.OpenLog(kLogAppend);
+  log.OpenPrinter();
+  log.LogLine("A");
+  log.LogLine("B");
+  EXPECT_EQ(Config.LogMode, 0);
+  EXPECT_TRUE(Config.PrinterOn);
+  EXPECT_EQ(ReadText("printer.txt"), "A\r\nB\r\n");
+}
+
+TEST_F(LogFileTest, AutomaticLogIsTheDaysFileInTheDirectoryOfTheLogName) {
+  std::filesystem::create_directory("logs");
+  WriteText("logs/000101SA.LOG", "EARLIER\r\n");
+  UseLog("logs/ANY.LOG");
+  TLogFile log;
+  log.OpenLog(kLogAutomatic);
+  EXPECT_EQ(Config.LogMode, 2);
+  EXPECT_EQ(Config.LogName.Str(), "logs/000101SA.LOG");
+  EXPECT_EQ(LogTitle(), "logs/000101SA.LOG");
+  log.LogLine("LATER");
+  EXPECT_EQ(ReadText("logs/000101SA.LOG"), "EARLIER\r\nLATER\r\n");
+  EXPECT_FALSE(std::filesystem::exists("logs/ANY.LOG"));
+}
+
+// The automatic log is named once; a new day needs a new opening.
+TEST_F(LogFileTest, AutomaticLogKeepsItsFileWhenTheDateChanges) {
+  UseLog("ANY.LOG");
+  TLogFile log;
+  log.OpenLog(kLogAutomatic);
+  clock.SetDate({2000, 1, 2, 0});
+  log.LogLine("A");
+  EXPECT_EQ(ReadText("000101SA.LOG"), "A\r\n");
+  log.OpenLog(kLogAutomatic);
+  EXPECT_EQ(Config.LogName.Str(), "000102SU.LOG");
+}
+
+TEST_F(LogFileTest, AutomaticLogNeedsAClock) {
+  TEventQueue::Uninstall();
+  UseLog("ANY.LOG");
+  TLogFile log;
+  log.OpenLog(kLogAutomatic);
+  EXPECT_EQ(Config.LogMode, 0);
+  EXPECT_EQ(Entries(), std::set<std::string>{});
+}
+
+// Construction resumes the saved mode: a log file is appended to, the
+// automatic log opens the file of the current day.
+TEST_F(LogFileTest, ConstructionResumesTheSavedMode) {
+  struct Case {
+    std::uint8_t Mode;
+    const char* LogName;
+    std::uint8_t ModeAfter;
+    const char* FileWritten;
+  };
+  const Case cases[] = {
+      {1, "run.log", 1, "run.log"},
+      {2, "991231FR.LOG", 2, "000101SA.LOG"},
+      {0, "run.log", 0, nullptr},
+      {7, "run.log", 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const auto& name : Entries()) std::filesystem::remove(name);
+    WriteText(c.LogName, "OLD\r\n");
+    UseLog(c.LogName, c.Mode);
+    TLogFile log;
+    log.LogLine("NEW");
+    EXPECT_EQ(Config.LogMode, c.ModeAfter) << int{c.Mode};
+    if (c.FileWritten != nullptr) {
+      EXPECT_EQ(Config.LogName.Str(), c.FileWritten);
+      std::string expected = c.FileWritten == std::string(c.LogName) ? "OLD\r\nNEW\r\n" : "NEW\r\n";
+      EXPECT_EQ(ReadText(c.FileWritten), expected) << int{c.Mode};
+    } else {
+      EXPECT_EQ(ReadText(c.LogName), "OLD\r\n") << int{c.Mode};
+    }
+  }
+}
+
+// The destructor closes without changing the saved modes.
+TEST_F(LogFileTest, DestructionKeepsTheSavedModes) {
+  UseLog("run.log", 1);
+  Config.PrinterOn = true;
+  { TLogFile log; }
+  EXPECT_EQ(Config.LogMode, 1);
+  EXPECT_TRUE(Config.PrinterOn);
+  EXPECT_EQ(Config.LogName.Str(), "run.log");
+}
+
+TEST_F(LogFileTest, TitleFollowsTheLogState) {
+  UseLog("logs/run.log");
+  EXPECT_EQ(LogTitle(), "NO LOGFILE!");
+  Config.LogMode = 1;
+  EXPECT_EQ(LogTitle(), "logs/run.log");
+  Config.LogMode = 2;
+  EXPECT_EQ(LogTitle(), "logs/run.log");
+  Config.LogName.Assign("");
+  Config.LogMode = 0;
+  EXPECT_EQ(LogTitle(), "NO LOGFILE!");
+}
+
+// A restart: the lines of the running log come back, and new lines are
+// added after them in the same file.
+TEST_F(LogFileTest, ReadBackGivesTheRunningLogAndLoggingGoesOn) {
+  UseLog("run.log", 1);
+  {
+    TLogFile before;
+    before.LogLine("ONE");
+    before.LogLine("");
+    before.LogLine("TWO");
+  }
+  TLogFile after;
+  Lines lines;
+  EXPECT_TRUE(after.ReadBack([&](const std::string& line) { lines.push_back(line); }));
+  EXPECT_EQ(lines, (Lines{"ONE", "", "TWO"}));
+  after.LogLine("THREE");
+  EXPECT_EQ(ReadText("run.log"), "ONE\r\n\r\nTWO\r\nTHREE\r\n");
+}
+
+TEST_F(LogFileTest, ReadBackReadsNothingWhileLoggingIsOff) {
+  WriteText("run.log", "OLD\r\n");
+  UseLog("run.log", 0);
+  TLogFile log;
+  int calls = 0;
+  EXPECT_FALSE(log.ReadBack([&](const std::string&) { ++calls; }));
+  EXPECT_EQ(calls, 0);
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include "serial/com_port.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <termios.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/fake/fake_clock.h"
+#include "platform/system_clock.h"
+#include "tests/serial/pty_fixture.h"
+
+namespace serial {
+namespace {
+
+constexpr std::uint8_t k9600 = 12;
+constexpr std::uint8_t k8N1 = 0x03;
+constexpr int kShortLimitMs = 40;  // for the tests of a wait that expires
+
+std::string Pattern(std::size_t count) {
+  std::string bytes(count, '\0');
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  return bytes;
+}
+
+class ComPortTest : public ::testing::Test {
+ protected:
+  ComPortTest() {
+    setenv("KORVELT_COM1", pty.Path.c_str(), 1);
+    setenv("KORVELT_COM2", pty.Path.c_str(), 1);
+  }
+  ~ComPortTest() override {
+    port.Close();
+    unsetenv("KORVELT_COM1");
+    unsetenv("KORVELT_COM2");
+  }
+
+  bool Open(bool xonXoff = false) { return port.Open(k9600, k8N1, false, xonXoff); }
+
+  // Takes received bytes as the terminal device does until count have come.
+  std::string Take(std::size_t count) { return Take(port, count); }
+  std::string Take(TComPort& from, std::size_t count) {
+    std::string got;
+    waiter.WaitFor([&] {
+      std::uint16_t start = 0, n = 0;
+      do {
+        from.TakeReceived(start, n);
+        got.append(reinterpret_cast<const char*>(from.Ring().RxBuffer.data()) + start, n);
+      } while (n > 0);
+      return got.size() >= count;
+    });
+    return got;
+  }
+
+  std::uint16_t Head() const { return port.Ring().RxHead.load(); }
+
+  Pty pty;
+  platform::FakeClock clock;
+  TestWaiter waiter;
+  TComPort port{clock, waiter, {kShortLimitMs, kShortLimitMs}};
+};
+
+TEST_F(ComPortTest, OpenPortSetsTheTextsAndTheLine) {
+  struct Case {
+    std::uint16_t Mode;
+    const char *Port, *Speed, *Framing;
+    speed_t Baud;
+    tcflag_t Stop;  // a pseudo-terminal keeps no character size or parity
+  };
+  const Case cases[] = {
+      {0xFF00, "COM1", "1200", "7E1", B1200, 0},
+      {0xFF11, "COM1", "9600", "7E2", B9600, CSTOPB},
+      {0xFF92, "COM2", "9600", "8N1", B9600, 0},
+  };
+  for (const Case& c : cases) {
+    TComOpenResult result = port.OpenPort(c.Mode, 0, false);
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(result.Mode, c.Mode);
+    EXPECT_EQ(result.Settings.Port, c.Port);
+    EXPECT_EQ(result.Settings.Speed, c.Speed);
+    EXPECT_EQ(result.Settings.Framing, c.Framing);
+    EXPECT_EQ(port.GetSettings().Framing, c.Framing);
+
+    termios t{};
+    ASSERT_EQ(tcgetattr(pty.Slave.Get(), &t), 0);
+    EXPECT_EQ(cfgetospeed(&t), c.Baud) << std::hex << c.Mode;
+    EXPECT_EQ(t.c_cflag & CSTOPB, c.Stop) << std::hex << c.Mode;
+    EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), tcflag_t{CLOCAL | CREAD});
+    EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF | ICRNL | INPCK), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+  }
+}
+
+TEST_F(ComPortTest, TextsOutsideTheTablesKeepTheirLastValues) {
+  ASSERT_TRUE(port.Open(96, 0x1E, true, false));
+  ASSERT_TRUE(port.Open(5, 0x00, false, false));
+  TComSettings s = port.GetSettings();
+  EXPECT_EQ(s.Port, "COM1");
+  EXPECT_EQ(s.Speed, "1200");
+  EXPECT_EQ(s.Framing, "7E2");
+}
+
+TEST_F(ComPortTest, AFailedOpeningNamesPortDeviceAndReasonAndLeavesNoLine) {
+  TComPort holder(clock, waiter);
+  ASSERT_TRUE(holder.Open(k9600, k8N1, false, false)) << holder.LastError();
+  struct Case {
+    const char* Device;
+    std::string Error;
+  };
+  const Case cases[] = {
+      {"/nonexistent/ttyS9", "Cannot open COM1 (/nonexistent/ttyS9): No such file or directory"},
+      {"/dev/null", "Cannot open COM1 (/dev/null): Inappropriate ioctl for device"},
+      {pty.Path.c_str(), "Cannot open COM1 (" + pty.Path + "): Device or resource busy"},
+  };
+  for (const Case& c : cases) {
+    setenv("KORVELT_COM1", c.Device, 1);
+    TComOpenResult result = port.OpenPort(0xFF12, 0, false);
+    EXPECT_FALSE(result.Ok);
+    EXPECT_EQ(result.Error, c.Error);
+    EXPECT_EQ(port.LastError(), c.Error);
+    EXPECT_EQ(result.Settings.Speed, "9600") << "the texts show the setting chosen";
+    EXPECT_FALSE(port.IsOpen());
+  }
+
+  // The console runs on without a line: nothing is sent, waited for or received.
+  EXPECT_EQ(port.SendChar('A'), TxResult::NotOpen);
+  port.SendBreak();
+  EXPECT_EQ(clock.Millis(), 0);
+  EXPECT_EQ(port.DroppedBytes(), 0u);
+  std::uint16_t start = 0, count = 0;
+  port.TakeReceived(start, count);
+  EXPECT_EQ(count, 0);
+
+  // The holder's line was not disturbed, and once given up it can be had.
+  EXPECT_EQ(holder.SendChar('h'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "h");
+  holder.Close();
+  setenv("KORVELT_COM1", pty.Path.c_str(), 1);
+  EXPECT_TRUE(Open()) << port.LastError();
+}
+
+TEST_F(ComPortTest, SendCharPausesBeforeEachByteUnlessFlowControlIsOn) {
+  struct Case {
+    bool XonXoff;
+    int CharDelay;
+    std::int64_t Paused;
+  };
+  const Case cases[] = {{false, 8, 3 * 8}, {false, 0, 0}, {true, 8, 0}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Open(c.XonXoff));
+    port.SetCharDelay(c.CharDelay);
+    std::int64_t before = clock.Millis();
+    for (char ch : std::string("AT\r"))
+      EXPECT_EQ(port.SendChar(static_cast<std::uint8_t>(ch)), TxResult::Sent);
+    EXPECT_EQ(clock.Millis() - before, c.Paused) << c.XonXoff << " " << c.CharDelay;
+    EXPECT_EQ(pty.Receive(3), "AT\r");
+  }
+}
+
+TEST_F(ComPortTest, ThePauseHoldsBackEachByteOnTheWire) {
+  platform::SystemClock realClock;
+  TComPort paced(realClock, waiter);
+  ASSERT_TRUE(paced.Open(k9600, k8N1, false, false)) << paced.LastError();
+  constexpr int kDelayMs = 15;
+  paced.SetCharDelay(kDelayMs);
+  std::vector<std::chrono::steady_clock::time_point> arrivals;
+  std::thread far([&] {
+    for (int i = 0; i < 4 && pty.Receive(1).size() == 1; ++i)
+      arrivals.push_back(std::chrono::steady_clock::now());
+  });
+  auto start = std::chrono::steady_clock::now();
+  for (std::uint8_t ch : {'1', '2', '3', '4'}) paced.SendChar(ch);
+  far.join();
+  ASSERT_EQ(arrivals.size(), 4u);
+  for (std::size_t k = 0; k < arrivals.size(); ++k) {
+    EXPECT_GE(arrivals[k] - start, std::chrono::milliseconds(kDelayMs * static_cast<int>(k + 1)))
+        << k;
+  }
+}
+
+TEST_F(ComPortTest, AnXoffHoldsSendCharUntilTheXon) {
+  TComPort patient(clock, waiter);  // the default limit of 10 s
+  ASSERT_TRUE(patient.Open(k9600, k8N1, false, true)) << patient.LastError();
+  ASSERT_TRUE(pty.Send("\x13"));
+  ASSERT_TRUE(waiter.WaitFor([&] { return !patient.TxEnabled(); }));
+
+  auto sent = std::async(std::launch::async, [&] { return patient.SendChar('A'); });
+  EXPECT_EQ(pty.Receive(1, 50), "") << "held while the XOFF is in force";
+  ASSERT_TRUE(pty.Send("\x11"));
+  EXPECT_EQ(sent.get(), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "A");
+  EXPECT_EQ(Take(patient, 2), "\x13\x11") << "flow control bytes are received like any other";
+}
+
+TEST_F(ComPortTest, WithoutFlowControlAnXoffChangesNothing) {
+  ASSERT_TRUE(Open(false));
+  ASSERT_TRUE(pty.Send("\x13"));
+  EXPECT_EQ(Take(1), "\x13");
+  EXPECT_TRUE(port.TxEnabled());
+  EXPECT_EQ(port.SendChar('B'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "B");
+}
+
+TEST_F(ComPortTest, AnXoffHeldTooLongDropsTheByte) {
+  ASSERT_TRUE(Open(true));
+  ASSERT_TRUE(pty.Send("\x13"));
+  ASSERT_TRUE(waiter.WaitFor([&] { return !port.TxEnabled(); }));
+  EXPECT_EQ(port.SendChar('C'), TxResult::XoffTimeout);
+  EXPECT_EQ(port.DroppedBytes(), 1u);
+  ASSERT_TRUE(pty.Send("\x11"));
+  ASSERT_TRUE(waiter.WaitFor([&] { return port.TxEnabled(); }));
+  EXPECT_EQ(port.SendChar('D'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "D") << "and not the dropped byte first";
+}
+
+TEST_F(ComPortTest, ATransmitterThatTakesNothingDropsTheByte) {
+  ASSERT_TRUE(Open());
+  // Fill the line towards the far end, which reads nothing, until it takes
+  // no more for a while (the system moves bytes on between buffers).
+  std::string block(4096, 'x');
+  pollfd writable = {pty.Slave.Get(), POLLOUT, 0};
+  do {
+    while (write(pty.Slave.Get(), block.data(), block.size()) > 0) {
+    }
+  } while (poll(&writable, 1, 20) > 0);
+  EXPECT_EQ(port.SendChar('E'), TxResult::TxTimeout);
+  EXPECT_EQ(port.DroppedBytes(), 1u);
+
+  while (pty.Receive(4096, 20).size() > 0) {
+  }
+  EXPECT_EQ(port.SendChar('F'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "F");
+}
+
+TEST_F(ComPortTest, SendBreakHoldsTheLineFor300ms) {
+  ASSERT_TRUE(Open());
+  port.SendBreak();
+  EXPECT_EQ(clock.Millis(), 300);
+  EXPECT_EQ(port.SendChar('G'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "G") << "the break sends no data bytes";
+}
+
+// The receiver must not overwrite what the terminal device has not taken:
+// with the ring full it leaves the rest in the system's buffer. The screen's
+// direct reader does not hold it back; it loses bytes instead.
+TEST_F(ComPortTest, TheReceiverWaitsForTheTakingReaderButNotForADirectReader) {
+  ASSERT_TRUE(Open());
+  RxReader screen(port.Ring());
+  const std::string sent = Pattern(20000);
+  ASSERT_TRUE(pty.Send(sent));
+
+  ASSERT_TRUE(waiter.WaitFor([&] { return Head() == RxRing::kSize - 1; }));
+  EXPECT_FALSE(waiter.WaitFor([&] { return Head() != RxRing::kSize - 1; }, 100)) << "stalled";
+
+  EXPECT_EQ(Take(sent.size()), sent);
+  std::string seen;
+  std::uint8_t byte = 0;
+  while (screen.Next(byte)) seen.push_back(static_cast<char>(byte));
+  EXPECT_EQ(seen, sent.substr(2 * RxRing::kSize)) << "the latest bytes, from index 0 to the head";
+}
+
+// The main loop takes one run per pass and sleeps between passes until the
+// receiver wakes it. Neither a run that fills the ring (the receiver waits
+// for the next pass to get room) nor a run that ends at the end of the
+// buffer (the rest comes with the next pass) may leave both asleep.
+TEST_F(ComPortTest, AMainLoopTakingOneRunPerPassIsNeverLeftAsleep) {
+  ASSERT_TRUE(Open());
+  const std::string sent = Pattern(50000);
+  std::thread far([&] { pty.Send(sent); });
+  EXPECT_TRUE(waiter.WaitFor([&] { return Head() == RxRing::kSize - 1; }))
+      << "busy at first: the ring fills";
+  std::string got;
+  auto start = std::chrono::steady_clock::now();
+  while (got.size() < sent.size() &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    waiter.Wait(10000);
+    std::uint16_t first = 0, count = 0;
+    port.TakeReceived(first, count);
+    got.append(reinterpret_cast<const char*>(port.Ring().RxBuffer.data()) + first, count);
+  }
+  far.join();
+  EXPECT_EQ(got, sent);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+      << "a pass waited for its timeout";
+}
+
+TEST_F(ComPortTest, ReopeningEmptiesTheRing) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(pty.Send("abc"));
+  ASSERT_TRUE(waiter.WaitFor([&] { return Head() == 3; }));
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(Head(), 0);
+  EXPECT_EQ(port.Ring().TakePos(), 0);
+  ASSERT_TRUE(pty.Send("de"));
+  EXPECT_EQ(Take(2), "de");
+}
+
+TEST_F(ComPortTest, AHungUpLineIsReportedAndSendingFailsAtOnce) {
+  ASSERT_TRUE(Open());
+  pty.Master = platform::UniqueFd();
+  ASSERT_TRUE(waiter.WaitFor([&] { return port.LineLost(); }));
+  EXPECT_EQ(port.SendChar('H'), TxResult::LineError);
+  EXPECT_EQ(port.DroppedBytes(), 1u);
+}
+
+}  // namespace
+}  // namespace serial
