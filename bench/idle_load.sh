@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Idle load of a program in a real terminal: CPU time and context switches
-# over a quiet period, read from /proc. Usage: idle_load.sh PROGRAM [SECONDS]
+# over a quiet period, read from /proc. Usage: idle_load.sh COMMAND [SECONDS]
 # A program that polls with a timeout instead of spinning wakes about once a
 # second for its clock and uses a few milliseconds of CPU in 20 s.
 set -euo pipefail
@@ -9,9 +9,14 @@ seconds=${2:-20}
 source "$(dirname "$0")/../tests/e2e/tmux_helpers.sh"
 e2e_start
 
-e2e_keys "exec $program" Enter
+# The command runs from a script in the pane's shell; the process measured is
+# the one the script started.
+printf '%s\n' "$program" > "$E2E_DIR/command.sh"
+e2e_keys "sh $E2E_DIR/command.sh" Enter
 sleep 2
-pid=$(e2e_tmux list-panes -F '#{pane_pid}')
+shell=$(e2e_tmux list-panes -F '#{pane_pid}')
+script=$(pgrep -n -P "$shell")
+pid=$(pgrep -n -P "$script" || echo "$script")
 
 # CPU time in nanoseconds (schedstat) and voluntary + involuntary switches.
 sample() {

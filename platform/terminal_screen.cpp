@@ -2,20 +2,19 @@
 
 #include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
-
 // Last: curses defines names that clash with the standard library's.
 #define NCURSES_NOMACROS
-#define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
 namespace platform {
@@ -26,8 +25,9 @@ constexpr char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
 constexpr int kDecscusrUnderline = 4, kDecscusrBlock = 2;
 
-// Characters go out as UTF-8: the locale's encoding when it is UTF-8, else
-// that of C.UTF-8. Only LC_CTYPE: number formatting stays that of "C".
+// The cells go out as UTF-8, and curses is to take the terminal for one that
+// reads it: the locale's encoding when it is UTF-8, else that of C.UTF-8.
+// Only LC_CTYPE: number formatting stays that of "C".
 void UseUtf8() {
   if (std::setlocale(LC_CTYPE, "") == nullptr ||
       std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
@@ -41,18 +41,32 @@ const char* StringCapability(const char* name) {
   return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
-// Sets up the colour pairs the terminal can show; the style of each attribute.
-std::array<TerminalStyle, 256> SetUpColors() {
-  bool colors = has_colors() && start_color() == OK;
-  TerminalColors scheme(colors ? COLORS : 0, colors ? COLOR_PAIRS : 0);
-  for (const ColorPair& p : scheme.Pairs()) {
-    init_extended_pair(p.Number, p.Foreground, p.Background);
+// A sequence of the terminal's description, or "" when it has none.
+std::string Sequence(const char* name) {
+  const char* value = StringCapability(name);
+  return value != nullptr ? WithoutPadding(value) : std::string();
+}
+
+// The sequences that draw cells, from the description of curses' terminal
+// (which has cursor addressing).
+TerminalCodes CodesOfTerminal() {
+  const char* address = StringCapability("cup");
+  const char* foreground = StringCapability("setaf");
+  const char* background = StringCapability("setab");
+  int colors = tigetnum("colors");
+  TerminalCodes codes;
+  codes.Colors = foreground != nullptr && background != nullptr && colors > 0 ? colors : 0;
+  codes.Reset = Sequence("sgr0");
+  codes.DefaultColors = Sequence("op");
+  codes.Bold = Sequence("bold");
+  codes.Reverse = Sequence("rev");
+  if (codes.Colors > 0) {
+    codes.Foreground = [foreground](int color) { return WithoutPadding(tiparm(foreground, color)); };
+    codes.Background = [background](int color) { return WithoutPadding(tiparm(background, color)); };
   }
-  std::array<TerminalStyle, 256> styles;
-  for (std::size_t attr = 0; attr < styles.size(); ++attr) {
-    styles[attr] = scheme.StyleOf(static_cast<std::uint8_t>(attr));
-  }
-  return styles;
+  codes.Address = [address](int row, int col) { return WithoutPadding(tiparm(address, row, col)); };
+  codes.CornerScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  return codes;
 }
 
 }  // namespace
@@ -67,6 +81,11 @@ struct TerminalScreen::Curses {
     Term = newterm(nullptr, Out, Out);
     if (Term == nullptr) throw std::runtime_error("curses does not know this terminal");
     set_term(Term);
+    if (StringCapability("cup") == nullptr) {
+      delscreen(Term);
+      std::fclose(Out);
+      throw std::runtime_error("the terminal cannot place its cursor");
+    }
     raw();
     noecho();
     nonl();
@@ -87,11 +106,13 @@ struct TerminalScreen::Curses {
 
 TerminalScreen::TerminalScreen(int fd)
     : curses_(std::make_unique<Curses>(fd)),
-      styles_(SetUpColors()),
+      output_(CodesOfTerminal()),
+      visibility_{Sequence("civis"), Sequence("cnorm"), Sequence("cnorm") + Sequence("cvvis")},
       shapeSequence_(StringCapability("Ss")),
       shapeReset_(StringCapability("Se")) {
   cells_.Resize(COLS, LINES);
-  WriteSequence(kMouseOn);
+  ClearTerminal();
+  Write(kMouseOn);
 }
 
 TerminalScreen::~TerminalScreen() { Suspend(); }
@@ -121,56 +142,68 @@ void TerminalScreen::Flush() {
   std::vector<CellRun> runs = cells_.TakeChanges();
   CursorState wanted = WantedCursor();
   if (runs.empty() && sentCursor_ == wanted) return;
-  for (const CellRun& run : runs) DrawRun(run);
+  output_.Send(cells_, runs, out_);
   SendCursor(wanted);
+  WriteOut();
 }
 
-void TerminalScreen::DrawRun(const CellRun& run) {
-  std::vector<cchar_t> glyphs(static_cast<std::size_t>(run.Count));
-  for (int i = 0; i < run.Count; ++i) {
-    Cell cell = cells_.At(run.Row, run.Col + i);
-    const TerminalStyle& style = styles_[CellAttr(cell)];
-    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(CellChar(cell))), L'\0'};
-    attr_t attrs = (style.Bold ? A_BOLD : A_NORMAL) | (style.Reverse ? A_REVERSE : A_NORMAL);
-    int pair = style.Pair;
-    setcchar(&glyphs[static_cast<std::size_t>(i)], text, attrs, 0, &pair);
-  }
-  mvwadd_wchnstr(stdscr, run.Row, run.Col, glyphs.data(), run.Count);
-}
-
-// The cursor goes where the framework put it after the cells are drawn; the
-// shape sequence is written after the refresh, which would not know of it.
+// The cursor goes where the framework put it after the cells are drawn.
 void TerminalScreen::SendCursor(const CursorState& wanted) {
   bool visible = wanted.Shape != CursorShape::Hidden;
-  leaveok(stdscr, visible ? FALSE : TRUE);
-  if (visible) wmove(stdscr, wanted.Row, wanted.Col);
+  if (visible) output_.MoveTo(wanted.Row, wanted.Col, out_);
   int visibility = Visibility(wanted.Shape);
   if (!sentCursor_ || Visibility(sentCursor_->Shape) != visibility) {
-    // Some terminals' "very visible" sequence does not show a hidden cursor.
-    if (visibility == 2) curs_set(1);
-    curs_set(visibility);
+    out_ += visibility_[static_cast<std::size_t>(visibility)];
   }
-  wrefresh(stdscr);
   if (visible && shapeSequence_ != nullptr && sentShape_ != wanted.Shape) {
     bool underline = wanted.Shape == CursorShape::Underline;
-    WriteSequence(tiparm(shapeSequence_, underline ? kDecscusrUnderline : kDecscusrBlock));
+    out_ += WithoutPadding(tiparm(shapeSequence_, underline ? kDecscusrUnderline : kDecscusrBlock));
     sentShape_ = wanted.Shape;
   }
   sentCursor_ = wanted;
 }
 
-void TerminalScreen::WriteSequence(const char* sequence) {
-  std::fputs(sequence, curses_->Out);
-  std::fflush(curses_->Out);
+// curses' own picture of the screen stays blank: the only refresh is one
+// that clears the screen, and the cells never go through curses.
+void TerminalScreen::ClearTerminal() {
+  clearok(curscr, TRUE);
+  wrefresh(stdscr);
+  output_.Forget();
+}
+
+void TerminalScreen::Write(std::string_view sequence) {
+  out_ += sequence;
+  WriteOut();
+}
+
+void TerminalScreen::WriteOut() {
+  int fd = fileno(curses_->Out);
+  std::string_view rest = out_;
+  while (!rest.empty()) {
+    ssize_t written = write(fd, rest.data(), rest.size());
+    if (written > 0) {
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd ready{fd, POLLOUT, 0};
+      poll(&ready, 1, -1);
+    } else if (written == 0 || errno != EINTR) {
+      break;  // the terminal is gone
+    }
+  }
+  out_.clear();
 }
 
 void TerminalScreen::Beep() { beep(); }
 
+// The terminal goes back as it was: attributes and cursor normal, the
+// cursor on the last line (endwin puts it there).
 void TerminalScreen::Suspend() {
   if (suspended_) return;
-  WriteSequence(kMouseOff);
-  if (shapeReset_ != nullptr) WriteSequence(shapeReset_);
-  curs_set(1);
+  out_ += kMouseOff;
+  if (shapeReset_ != nullptr) out_ += shapeReset_;
+  output_.Leave(out_);
+  out_ += visibility_[1];
+  WriteOut();
   endwin();
   suspended_ = true;
 }
@@ -178,10 +211,10 @@ void TerminalScreen::Suspend() {
 void TerminalScreen::Resume() {
   if (!suspended_) return;
   suspended_ = false;
-  WriteSequence(kMouseOn);
   UpdateSize();
+  ClearTerminal();
+  Write(kMouseOn);
   cells_.Invalidate();
-  clearok(curscr, TRUE);
   sentCursor_.reset();
   sentShape_.reset();
   Flush();
@@ -195,7 +228,7 @@ void TerminalScreen::UpdateSize() {
   if (size.ws_col == Columns() && size.ws_row == Rows()) return;
   resizeterm(size.ws_row, size.ws_col);
   cells_.Resize(size.ws_col, size.ws_row);
-  clearok(curscr, TRUE);
+  output_.Forget();
 }
 
 }  // namespace platform

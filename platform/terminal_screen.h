@@ -1,14 +1,16 @@
-// The screen on a real terminal through ncursesw: PC cells drawn as their
-// Unicode glyphs in the PC colours, only changed cells sent, the mouse
-// reported by the terminal.
+// The screen on a real terminal: ncursesw sets it up and gives its
+// sequences; PC cells go out as their Unicode glyphs in the PC colours, only
+// changed cells, one write per flush; the mouse is reported by the terminal.
 #pragma once
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/cell_diff.h"
 #include "platform/screen.h"
-#include "platform/terminal_colors.h"
+#include "platform/terminal_output.h"
 
 namespace platform {
 
@@ -52,13 +54,21 @@ class TerminalScreen : public Screen {
   // curs_set's level for a shape: with a shape sequence it only shows or
   // hides; without one, 2 (very visible) stands for the block.
   int Visibility(CursorShape shape) const;
-  void DrawRun(const CellRun& run);
+  // Appends the cursor's position, visibility and shape to out_.
   void SendCursor(const CursorState& wanted);
-  void WriteSequence(const char* sequence);
+  // Blank screen for us and for curses; after endwin, also back into curses' modes.
+  void ClearTerminal();
+  void Write(std::string_view sequence);
+  void WriteOut();  // out_ to the terminal, then empty
 
   std::unique_ptr<Curses> curses_;
-  std::array<TerminalStyle, 256> styles_{};  // by attribute byte
+  TerminalOutput output_;
   CellDiff cells_;
+  std::string out_;  // bytes on their way to the terminal
+  // The sequences for the cursor's visibility levels 0-2 (as for curs_set);
+  // level 2 starts with level 1's: some terminals' "very visible" sequence
+  // does not show a hidden cursor.
+  std::array<std::string, 3> visibility_;
   int cursorRow_ = 0, cursorCol_ = 0;
   CursorShape shape_ = CursorShape::Hidden;
   // The terminal's sequences that set the cursor's shape (DECSCUSR) and put

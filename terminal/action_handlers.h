@@ -1,0 +1,59 @@
+// The handlers of the action codes, one function per code or per group of
+// codes that differ only in a value. Each reads what it needs from
+// screen.Step (p1 is Step.Params[0]) and keeps the cursor and the margins
+// inside the grid. The table that picks the handler is in action_table.cpp.
+#pragma once
+
+#include "terminal/term_screen.h"
+
+// Cursor movement, margins, saved cursor, next line and scrolling
+// (cursor_actions.cpp).
+void CursorLeft(TTermScreen& screen);      // 232
+void CursorRight(TTermScreen& screen);     // 233
+void CursorDown(TTermScreen& screen);      // 234
+void CursorUp(TTermScreen& screen);        // 235
+void CursorPosition(TTermScreen& screen);  // 241
+void SetMargins(TTermScreen& screen);      // 226
+void HomeOrTabStop(TTermScreen& screen);   // 245
+void ClearTabStops(TTermScreen& screen);   // 237
+void RestoreCursor(TTermScreen& screen);   // 250
+void SaveCursor(TTermScreen& screen);      // 251
+void NextLine(TTermScreen& screen);        // 252
+void ScrollDown(TTermScreen& screen);      // 253
+void ScrollUp(TTermScreen& screen);        // 254
+
+// Erasing, inserting and deleting lines, double width (edit_actions.cpp).
+void InsertLine(TTermScreen& screen);      // 224
+void DeleteLine(TTermScreen& screen);      // 225
+void EraseDisplay(TTermScreen& screen);    // 238
+void EraseLine(TTermScreen& screen);       // 239
+void AlignmentTest(TTermScreen& screen);   // 187
+void DoubleWidth(TTermScreen& screen);     // 188, 190, 191
+void SingleWidth(TTermScreen& screen);     // 189
+
+// Modes, character sets, keypad, reset and the printer (mode_actions.cpp).
+void ResetPrivateMode(TTermScreen& screen);  // 174
+void SetPrivateMode(TTermScreen& screen);    // 175
+void ResetMode(TTermScreen& screen);         // 229
+void SetMode(TTermScreen& screen);           // 230
+void LeaveVt52(TTermScreen& screen);         // 242
+void Reset(TTermScreen& screen);             // 243
+void KeypadNumeric(TTermScreen& screen);     // 248
+void KeypadApplication(TTermScreen& screen); // 249
+void PrinterControl(TTermScreen& screen);    // 173
+template <int Set>
+void DesignateG0(TTermScreen& screen) {      // 221, 222, 223
+  screen.G0Set = Set;
+}
+template <int Set>
+void DesignateG1(TTermScreen& screen) {      // 205, 206, 207
+  screen.G1Set = Set;
+}
+
+// The rendition (rendition.cpp).
+void SelectRendition(TTermScreen& screen);   // 240
+
+// Answers to the host (report_actions.cpp).
+void StatusAnswer(TTermScreen& screen);      // 172
+void StatusReport(TTermScreen& screen);      // 231
+void DeviceAttributes(TTermScreen& screen);  // 244

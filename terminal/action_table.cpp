@@ -1,0 +1,73 @@
+#include <array>
+#include <cstdint>
+
+#include "terminal/action_handlers.h"
+#include "terminal/actions.h"
+#include "terminal/print_char.h"
+
+namespace {
+
+using THandler = void (*)(TTermScreen&);
+
+struct TActionEntry {
+  std::uint8_t Code;
+  THandler Handler;
+};
+
+constexpr TActionEntry kActionEntries[] = {
+    {0, PrintChar},
+    {172, StatusAnswer},
+    {173, PrinterControl},
+    {174, ResetPrivateMode},
+    {175, SetPrivateMode},
+    {187, AlignmentTest},
+    {188, DoubleWidth},
+    {189, SingleWidth},
+    {190, DoubleWidth},
+    {191, DoubleWidth},
+    {205, DesignateG1<2>},
+    {206, DesignateG1<0>},
+    {207, DesignateG1<1>},
+    {221, DesignateG0<2>},
+    {222, DesignateG0<0>},
+    {223, DesignateG0<1>},
+    {224, InsertLine},
+    {225, DeleteLine},
+    {226, SetMargins},
+    {229, ResetMode},
+    {230, SetMode},
+    {231, StatusReport},
+    {232, CursorLeft},
+    {233, CursorRight},
+    {234, CursorDown},
+    {235, CursorUp},
+    {237, ClearTabStops},
+    {238, EraseDisplay},
+    {239, EraseLine},
+    {240, SelectRendition},
+    {241, CursorPosition},
+    {242, LeaveVt52},
+    {243, Reset},
+    {244, DeviceAttributes},
+    {245, HomeOrTabStop},
+    {248, KeypadNumeric},
+    {249, KeypadApplication},
+    {250, RestoreCursor},
+    {251, SaveCursor},
+    {252, NextLine},
+    {253, ScrollDown},
+    {254, ScrollUp},
+};
+
+void NoEffect(TTermScreen&) {}
+
+constexpr std::array<THandler, 256> kHandlers = [] {
+  std::array<THandler, 256> table{};
+  table.fill(NoEffect);
+  for (const TActionEntry& e : kActionEntries) table[e.Code] = e.Handler;
+  return table;
+}();
+
+}  // namespace
+
+void ApplyAction(TTermScreen& screen) { kHandlers[screen.Step.Action](screen); }

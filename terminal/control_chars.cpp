@@ -1,0 +1,68 @@
+#include "terminal/control_chars.h"
+
+#include <array>
+
+#include "terminal/screen_grid.h"
+#include "terminal/term_bell.h"
+
+namespace {
+
+using TControl = void (*)(TTermScreen&);
+
+void Bell(TTermScreen&) { RingBell(); }
+
+// Erases as it goes back: twice on a double-width row.
+void Backspace(TTermScreen& s) {
+  const int times = s.WideLine[s.CurY] ? 2 : 1;
+  for (int i = 0; i < times && s.CurX > 0; ++i) {
+    --s.CurX;
+    s.Cells[s.CurY][s.CurX] = CellOf(s.Attr, ' ');
+  }
+}
+
+// Without tab stops the cursor goes to the last column.
+void Tab(TTermScreen& s) {
+  const int last = s.Columns() - 1;
+  if (s.CurX >= last - 1) return;
+  do ++s.CurX;
+  while (!s.TabStops[s.CurX] && s.CurX != last);
+}
+
+void LineFeed(TTermScreen& s) {
+  s.PendingLF = true;
+  if (s.NewLineMode) s.PendingCR = true;
+}
+
+void FormFeed(TTermScreen& s) { s.ClearPending = true; }
+
+void CarriageReturn(TTermScreen& s) {
+  if (s.NewLineMode)
+    s.PendingCR = s.PendingLF = true;
+  else
+    s.CurX = 0;
+}
+
+void ShiftOut(TTermScreen& s) { s.ShiftOut = 1; }
+void ShiftIn(TTermScreen& s) { s.ShiftOut = 0; }
+
+constexpr std::array<TControl, 32> kControls = [] {
+  std::array<TControl, 32> table{};
+  table[0x07] = Bell;
+  table[0x08] = Backspace;
+  table[0x09] = Tab;
+  table[0x0A] = LineFeed;
+  table[0x0B] = LineFeed;
+  table[0x0C] = FormFeed;
+  table[0x0D] = CarriageReturn;
+  table[0x0E] = ShiftOut;
+  table[0x0F] = ShiftIn;
+  return table;
+}();
+
+}  // namespace
+
+bool ActOnControl(TTermScreen& screen, std::uint8_t c) {
+  if (c >= kControls.size() || kControls[c] == nullptr) return false;
+  kControls[c](screen);
+  return true;
+}

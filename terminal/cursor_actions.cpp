@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "terminal/action_handlers.h"
+#include "terminal/screen_grid.h"
+
+namespace {
+
+int P1(const TTermScreen& s) { return s.Step.Params[0]; }
+int P2(const TTermScreen& s) { return s.Step.Params[1]; }
+// The repeat count of a movement: p1, where 0 counts as 1.
+int Count(const TTermScreen& s) { return std::max(P1(s), 1); }
+// Columns per step: 2 on a double-width row.
+int ColumnStep(const TTermScreen& s) { return s.WideLine[s.CurY] ? 2 : 1; }
+
+// Moves value forward by delta but not beyond limit; a value already beyond
+// it (the view has become smaller) stays.
+std::int16_t Forward(int value, int delta, int limit) {
+  return static_cast<std::int16_t>(value < limit ? std::min(value + delta, limit) : value);
+}
+std::int16_t Back(int value, int delta) { return static_cast<std::int16_t>(std::max(value - delta, 0)); }
+
+// A 1-based parameter as a 0-based row or column, limited to last.
+std::int16_t FromParam(int p, int last) { return static_cast<std::int16_t>(std::min(std::max(p - 1, 0), last)); }
+
+}  // namespace
+
+void CursorLeft(TTermScreen& s) { s.CurX = Back(s.CurX, Count(s) * ColumnStep(s)); }
+void CursorRight(TTermScreen& s) { s.CurX = Forward(s.CurX, Count(s) * ColumnStep(s), s.Columns() - 1); }
+void CursorDown(TTermScreen& s) { s.CurY = Forward(s.CurY, Count(s), s.Rows() - 1); }
+void CursorUp(TTermScreen& s) { s.CurY = Back(s.CurY, Count(s)); }
+
+// The row is limited to the usable rows, the column (doubled on a
+// double-width row) to the usable columns.
+void CursorPosition(TTermScreen& s) {
+  s.CurY = FromParam(P1(s), s.Rows() - 1);
+  int x = std::max(P2(s) - 1, 0);
+  if (s.WideLine[s.CurY]) x *= 2;
+  s.CurX = static_cast<std::int16_t>(std::min(x, s.Columns() - 1));
+}
+
+// Both margins are limited to the usable rows; a bottom above the top means
+// the last usable row. Any margin sent puts the region in force.
+void SetMargins(TTermScreen& s) {
+  const int last = s.Rows() - 1;
+  s.MarginTop = FromParam(P1(s), last);
+  s.MarginBottom = P2(s) == 0 ? static_cast<std::int16_t>(last) : FromParam(P2(s), last);
+  if (s.MarginBottom < s.MarginTop) s.MarginBottom = static_cast<std::int16_t>(last);
+  s.OriginMode = P1(s) > 0 || P2(s) > 0;
+  s.CurX = 0;
+  s.CurY = s.OriginMode ? s.MarginTop : 0;
+}
+
+void HomeOrTabStop(TTermScreen& s) {
+  if (s.Vt52Mode)
+    s.CurX = s.CurY = 0;
+  else
+    s.TabStops[s.CurX] = true;
+}
+
+void ClearTabStops(TTermScreen& s) {
+  if (P1(s) == 0) s.TabStops[s.CurX] = false;
+  if (P1(s) == 3) std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);
+}
+
+void RestoreCursor(TTermScreen& s) {
+  s.Attr = s.SavedAttr;
+  s.CurX = s.SavedX;
+  s.CurY = s.SavedY;
+}
+
+void SaveCursor(TTermScreen& s) {
+  s.SavedAttr = s.Attr;
+  s.SavedX = s.CurX;
+  s.SavedY = s.CurY;
+}
+
+void NextLine(TTermScreen& s) { s.PendingCR = s.PendingLF = true; }
+void ScrollDown(TTermScreen& s) { ScrollRegionDown(s); }
+void ScrollUp(TTermScreen& s) { ScrollRegionUp(s); }

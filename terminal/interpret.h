@@ -1,0 +1,18 @@
+// The receive step of the terminal screen: the bytes the port has stored in
+// the ring since the last pass, each acted on as a control character or
+// passed through the screen's escape-sequence parser and its action.
+#pragma once
+
+#include "terminal/term_screen.h"
+
+// Takes the bytes from screen.ReadPos up to the ring's RxHead as it is at the
+// call, one step each, and stops early when a clear becomes pending (the rest
+// waits until Draw has done the clear). When it took a byte, moves the view's
+// cursor to (CurX, CurY) and redraws the view once. Call it on every idle
+// pass; it does nothing without a ring or while ClearPending.
+void Interpret(TTermScreen& screen);
+
+// One step for screen.Step.CurChar, ReadPos and the redraw aside: the control
+// character or the parser and its action, then the pending carriage return
+// and line feed.
+void InterpretByte(TTermScreen& screen);

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "app/commands.h"
+#include "app/program_state.h"
+#include "terminal/action_handlers.h"
+
+namespace {
+
+int P1(const TTermScreen& s) { return s.Step.Params[0]; }
+
+constexpr int kNewLineMode = 20;
+constexpr int kPrinterOn = 5;
+constexpr int kPrinterOff = 4;
+
+// A private mode: the flag it sets, and the value "set" gives it (mode 2, the
+// ANSI mode, is the opposite of the VT52 flag).
+struct TPrivateMode {
+  int Mode;
+  bool& (*Flag)(TTermScreen&);
+  bool SetValue;
+};
+
+constexpr TPrivateMode kPrivateModes[] = {
+    {1, [](TTermScreen&) -> bool& { return Config.CursorKeyAppMode; }, true},
+    {2, [](TTermScreen& s) -> bool& { return s.Vt52Mode; }, false},
+    {5, [](TTermScreen& s) -> bool& { return s.ReverseScreen; }, true},
+    {6, [](TTermScreen& s) -> bool& { return s.OriginMode; }, true},
+    {7, [](TTermScreen& s) -> bool& { return s.AutoWrap; }, true},
+};
+
+void ChangePrivateMode(TTermScreen& s, bool set) {
+  for (const TPrivateMode& m : kPrivateModes)
+    if (m.Mode == P1(s)) m.Flag(s) = set == m.SetValue;
+}
+
+}  // namespace
+
+void ResetPrivateMode(TTermScreen& s) { ChangePrivateMode(s, false); }
+void SetPrivateMode(TTermScreen& s) { ChangePrivateMode(s, true); }
+
+void ResetMode(TTermScreen& s) {
+  if (P1(s) == kNewLineMode) s.NewLineMode = false;
+}
+void SetMode(TTermScreen& s) {
+  if (P1(s) == kNewLineMode) s.NewLineMode = true;
+}
+
+void LeaveVt52(TTermScreen& s) { s.Vt52Mode = false; }
+
+// The clear, the home and the attribute follow at the next Draw. ShiftOut and
+// the saved cursor stay.
+void Reset(TTermScreen& s) {
+  s.G0Set = s.G1Set = 0;
+  s.MarginTop = 0;
+  s.MarginBottom = static_cast<std::int16_t>(s.Rows() - 1);
+  s.ClearPending = true;
+  s.AutoWrap = true;
+  s.OriginMode = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = false;
+  Config.KeypadAppMode = Config.CursorKeyAppMode = false;
+  std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);
+}
+
+void KeypadNumeric(TTermScreen&) { Config.KeypadAppMode = false; }
+void KeypadApplication(TTermScreen&) { Config.KeypadAppMode = true; }
+
+// The echo itself is switched by cmPrinter; the host's request only posts it
+// when it would change something.
+void PrinterControl(TTermScreen& s) {
+  if ((P1(s) == kPrinterOn && !Config.PrinterOn) || (P1(s) == kPrinterOff && Config.PrinterOn))
+    s.PutEvent(MakeCommandEvent(evCommand, cmPrinter));
+}

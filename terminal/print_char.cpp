@@ -1,0 +1,21 @@
+#include "terminal/print_char.h"
+
+#include "terminal/char_sets.h"
+#include "terminal/screen_grid.h"
+
+void PrintChar(TTermScreen& screen) {
+  const std::uint8_t c = screen.Step.CurChar;
+  if (DropTable[c]) return;
+  const std::uint8_t set = screen.ShiftOut != 0 ? screen.G1Set : screen.G0Set;
+  std::uint16_t* row = screen.Cells[screen.CurY];
+  row[screen.CurX] = CellOf(screen.Attr, CharSets[set][c]);
+  const int last = screen.Columns() - 1;
+  if (screen.CurX < last)
+    ++screen.CurX;
+  else if (screen.AutoWrap)
+    screen.PendingCR = screen.PendingLF = true;
+  if (screen.WideLine[screen.CurY] && screen.CurX < last) {
+    row[screen.CurX] = CellOf(screen.Attr, WideFillers[set][c]);
+    ++screen.CurX;
+  }
+}

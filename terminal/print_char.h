@@ -1,0 +1,11 @@
+// Printing one received byte on the terminal screen: the active character
+// set, the cursor advance with or without autowrap, and double-width rows.
+#pragma once
+
+#include "terminal/term_screen.h"
+
+// Writes Step.CurChar at the cursor with Attr (nothing for a byte of
+// DropTable). In the last usable column the cursor stays; with AutoWrap a
+// carriage return and line feed are then due at the end of the step. On a
+// double-width row a filler cell follows the character.
+void PrintChar(TTermScreen& screen);

@@ -1,0 +1,21 @@
+#include <string>
+
+#include "terminal/action_handlers.h"
+#include "terminal/term_reply.h"
+
+namespace {
+
+const std::string kEscape(1, '\x1B');
+
+}  // namespace
+
+void StatusAnswer(TTermScreen& s) { SendReply(s, kEscape + "[10n"); }
+
+// 5: the terminal is well; 6: where the cursor is, 1-based, "ESC [ row ; col R".
+void StatusReport(TTermScreen& s) {
+  if (s.Step.Params[0] == 5) SendReply(s, kEscape + "[0n");
+  if (s.Step.Params[0] == 6)
+    SendReply(s, kEscape + "[" + std::to_string(s.CurY + 1) + ";" + std::to_string(s.CurX + 1) + "R");
+}
+
+void DeviceAttributes(TTermScreen& s) { SendReply(s, kEscape + "[?1;0c"); }

@@ -1,0 +1,53 @@
+#include "terminal/screen_grid.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void CopyRow(TTermScreen& screen, int to, int from) {
+  std::memcpy(screen.Cells[to], screen.Cells[from], sizeof(std::uint16_t) * static_cast<std::size_t>(screen.Columns()));
+}
+
+}  // namespace
+
+void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr) {
+  if (first > last) return;
+  std::fill(screen.Cells[row] + first, screen.Cells[row] + last + 1, CellOf(attr, ' '));
+}
+
+void ScrollRowsUp(TTermScreen& screen, int top, int bottom) {
+  if (bottom < top) return;
+  for (int row = top; row < bottom; ++row) CopyRow(screen, row, row + 1);
+  BlankCells(screen, bottom, 0, screen.Columns() - 1, screen.Attr);
+}
+
+void ScrollRowsDown(TTermScreen& screen, int top, int bottom) {
+  if (bottom < top) return;
+  for (int row = bottom; row > top; --row) CopyRow(screen, row, row - 1);
+  BlankCells(screen, top, 0, screen.Columns() - 1, screen.Attr);
+}
+
+void ScrollRegionUp(TTermScreen& screen) {
+  if (screen.OriginMode) {
+    ScrollRowsUp(screen, screen.MarginTop, screen.MarginBottom);
+    screen.CurY = screen.MarginBottom;
+  } else {
+    ScrollRowsUp(screen, 0, screen.Rows() - 1);
+    screen.CurY = static_cast<std::int16_t>(screen.Rows() - 1);
+  }
+}
+
+void ScrollRegionDown(TTermScreen& screen) {
+  if (screen.OriginMode) {
+    ScrollRowsDown(screen, screen.MarginTop, screen.MarginBottom);
+    screen.CurY = screen.MarginTop;
+  } else {
+    ScrollRowsDown(screen, 0, screen.Rows() - 1);
+    screen.CurY = 0;
+  }
+}
+
+int RegionBottom(const TTermScreen& screen) {
+  return screen.OriginMode ? screen.MarginBottom : screen.Rows() - 1;
+}

@@ -1,0 +1,73 @@
+#include "terminal/seq_parser.h"
+
+#include "app/program_state.h"
+
+namespace {
+
+struct TCell {
+  std::uint8_t Action;
+  std::uint8_t NextState;
+};
+
+TCell CellFor(std::uint8_t state, std::uint8_t c) {
+  if (c < kAnsFirstChar) return {kActContinue, state};
+  if (state >= kAnsStates || c >= kAnsFirstChar + kAnsChars) return {kActPrint, 0};
+  std::size_t column = c - kAnsFirstChar;
+  return {AnsTables.AnsAction[state][column], AnsTables.AnsNextState[state][column]};
+}
+
+// The low byte of the decimal value; 0 unless every character is a digit.
+std::uint8_t ParamValue(const TParamText& param) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < param.Length; ++i) {
+    char ch = param.Text[i];
+    if (ch < '0' || ch > '9') return 0;
+    value = value * 10 + static_cast<std::uint32_t>(ch - '0');
+  }
+  return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+void Append(TSeqParser& parser, std::uint8_t c) {
+  if (parser.ParamIndex > kMaxParams) return;
+  TParamText& param = parser.ParamText[parser.ParamIndex - 1];
+  if (param.Length < TParamText::kCapacity) param.Text[param.Length++] = static_cast<char>(c);
+}
+
+void EndSequence(TStep& step, TSeqParser& parser) {
+  parser.InSequence = false;
+  for (std::size_t i = 0; i < kMaxParams; ++i) step.Params[i] = ParamValue(parser.ParamText[i]);
+  step.ParamCount = parser.ParamIndex > kMaxParams ? kMaxParams : parser.ParamIndex;
+}
+
+void StartSequence(TStep& step, TSeqParser& parser) {
+  parser.InSequence = true;
+  step.Action = kActContinue;
+  parser.State = step.CurChar == kEsc ? 0 : 1;
+  parser.ParamIndex = 1;
+  for (TParamText& param : parser.ParamText) param = TParamText{};
+}
+
+}  // namespace
+
+void ParseByte(TStep& step, TSeqParser& parser) {
+  const std::uint8_t c = step.CurChar;
+  step.Action = kActPrint;
+  if (parser.InSequence) {
+    TCell cell = CellFor(parser.State, c);
+    step.Action = cell.Action;
+    switch (cell.Action) {
+      case kActAppend:
+        Append(parser, c);
+        break;
+      case kActNextParam:
+        if (parser.ParamIndex <= kMaxParams) ++parser.ParamIndex;
+        break;
+      case kActContinue:
+        break;
+      default:
+        EndSequence(step, parser);
+    }
+    parser.State = cell.NextState;
+  }
+  if (c == kEsc || c == kCsi) StartSequence(step, parser);
+}

@@ -1,0 +1,8 @@
+#include "terminal/term_reply.h"
+
+#include "app/commands.h"
+
+void SendReply(TView& screen, std::string_view text) {
+  ReplyText.assign(text.substr(0, kReplyTextMax));
+  screen.PutEvent(MakeCommandEvent(evTermCommand, cmTermReply));
+}

@@ -1,0 +1,69 @@
+// TTermScreen: the emulated character terminal: a fixed grid of 48 x 82 cells
+// with cursor, attributes, margins, tab stops, double-width rows, character
+// sets and modes, changed by Interpret and drawn cell by cell as it is.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "terminal/seq_parser.h"
+#include "tv/view.h"
+
+namespace serial {
+class RxRing;
+}
+
+class TTermScreen : public TView {
+ public:
+  static constexpr int kRows = 48;
+  static constexpr int kColumns = 82;
+
+  // Selectable, cursor shown at (0, 0), a clear pending, autowrap on, the
+  // scrolling region the whole usable area; everything else zero.
+  explicit TTermScreen(const TRect& bounds);
+
+  // Performs a pending clear (which also homes the cursor and resets Attr),
+  // then writes the cells of the usable area as they are; the view's cells
+  // beyond the grid are blank.
+  void Draw() override;
+
+  // The usable area: the view's size limited to the grid, at least one cell.
+  // Every cursor and margin the interpreter sets lies within the grid.
+  int Rows() const { return Size.y < 1 ? 1 : Size.y > kRows ? kRows : Size.y; }
+  int Columns() const { return Size.x < 1 ? 1 : Size.x > kColumns ? kColumns : Size.x; }
+
+  // A clear is due at the next Draw; while it is set Interpret takes no bytes.
+  bool ClearPending = false;
+  // Low byte: CP437 character; high byte: PC text attribute.
+  std::uint16_t Cells[kRows][kColumns]{};
+  bool TabStops[kColumns]{};
+  // This view's own read index into the ring (0..8191). Set it to the ring's
+  // RxHead when the view starts reading, and to 0 after every opening of the
+  // port (an opening empties the ring).
+  std::uint16_t ReadPos = 0;
+  std::uint16_t Attr = 0;       // for new characters, in the high byte
+  std::uint16_t EraseAttr = 0;  // for the erase functions; 0700h after every clear
+  std::uint16_t SavedAttr = 0;
+  std::int16_t CurX = 0, CurY = 0;
+  std::int16_t SavedX = 0, SavedY = 0;
+  std::int16_t MarginTop = 0, MarginBottom = 0;
+  std::uint8_t ShiftOut = 0;  // 0: G0 in use, 1: G1
+  std::uint8_t G0Set = 0;     // character set 0, 1 or 2 designated as G0
+  std::uint8_t G1Set = 0;
+  bool OriginMode = false;     // the scrolling region is in force
+  bool ReverseScreen = false;  // stored and reset, not drawn
+  bool AutoWrap = false;
+  bool Vt52Mode = false;
+  bool WideLine[kRows]{};
+  bool NewLineMode = false;
+  bool AlignPending = false;  // the pending clear fills with "E"
+  bool PendingCR = false;     // carried out at the end of the step
+  bool PendingLF = false;
+  TStep Step;
+  std::unique_ptr<TSeqParser> Parser;
+  // The ring this view reads (the port's, kept alive by its owner); Interpret
+  // takes nothing while it is null.
+  const serial::RxRing* Ring = nullptr;
+
+ private:
+  void PerformClear();
+};
