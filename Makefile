@@ -1,16 +1,22 @@
-# make run   builds and starts the console in this terminal (in build/run)
+# make run   builds and starts the console in this terminal (in build/run), with
+#            the exchange simulator on COM2 unless KORVELT_COM1/KORVELT_COM2 are set
 # make test  builds and runs every test (unit, end-to-end) through ctest
 # make test-sanitize  the unit tests once more under ASan and UBSan
+# make fuzz  builds the libFuzzer targets with clang and runs each for a while
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
-              libbenchmark-dev tmux python3
+              libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev
 PROGRAM    := $(abspath $(BUILD))/app/korvelt
+# The console's working directory: make run RUN_DIR=/your/directory
 RUN_DIR    ?= $(BUILD)/run
 
-.PHONY: run test test-sanitize bench deps build clean
+.PHONY: run test test-sanitize fuzz bench deps build clean
 
 # Installs the Debian packages that are missing (needs root, or sudo).
 deps:
@@ -29,8 +35,7 @@ build: deps $(BUILD)/build.ninja
 
 # The console runs in its own working directory, where it keeps its files.
 run: build
-	mkdir -p $(RUN_DIR)
-	cd $(RUN_DIR) && $(PROGRAM)
+	tools/run_console.sh $(PROGRAM) $(abspath $(BUILD))/tools/s12sim/s12sim $(RUN_DIR) data
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -40,8 +45,22 @@ test-sanitize: deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -LE e2e
 
+# Each target starts from a seed corpus made of the terminal's script tests
+# and keeps what it finds in $(BUILD_FUZZ)/corpus; a crash stops the run and
+# leaves its input in $(BUILD_FUZZ).
+fuzz: deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKORVELT_FUZZ=ON -DKORVELT_BENCH=OFF -DKORVELT_WERROR=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(FUZZ_TARGETS)
+	python3 fuzz/seed_corpus.py tests/data/terminal $(BUILD_FUZZ)/seeds
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD_FUZZ)/corpus/$$t && \
+	  $(BUILD_FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD_FUZZ)/$$t- \
+	    $(BUILD_FUZZ)/corpus/$$t $(BUILD_FUZZ)/seeds || exit 1; \
+	done
+
 bench: build
 	$(BUILD)/bench/korvelt_bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -18,9 +18,20 @@
 #include "app/startup_options.h"
 #include "app/video_modes.h"
 #include "batch/batch_state.h"
+#include "editors/editor_windows.h"
+#include "logging/log_file.h"
+#include "reference/wait_box.h"
 #include "savers/saver_state.h"
 #include "serial/com_mode.h"
+#include "terminal/interpret.h"
+#include "terminal/screen_window.h"
+#include "terminal/term_device.h"
+#include "terminal/term_screen.h"
+#include "terminal/term_window.h"
 #include "tv/app_palette.h"
+#include "tv/editor.h"
+#include "tv/editor_dialogs.h"
+#include "tv/file_dialog_hook.h"
 #include "tv/desktop.h"
 #include "tv/event_queue.h"
 #include "tv/history_list.h"
@@ -59,8 +70,13 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
   PromptMatched = false;
   TStartupOptions options = ParseStartupOptions(args);
   ApplyOptions(options);
+  // The editor windows ask and report through the standard dialogs, and
+  // "Save file as" is the file dialog.
+  TEditor::EditorDialog = StdEditorDialog;
+  EditorFileDialog = FileDialogEditorHook;
 
   InitViews();
+  ClipWindow = CreateClipWindow(*this);
 
   RefreshFlags = kRefreshMenuBar | kRefreshStatusLine;
   BatchReady = false;
@@ -68,9 +84,8 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
   LinePending = false;
   LoadAnsTables(AnsTables);
   ::SetScreenMode(Config.VideoMode);  // a mode the terminal cannot show: silently not
-
-  Port = std::make_unique<serial::TComPort>(*TEventQueue::Clock(), *TEventQueue::Waiter());
-  ReopenPort(Config.ComMode);
+  BuildTerminalWindows();
+  ReloadLog();
 
   // Columns 71 to 79 of an 80-column screen: the last nine of the top row.
   Clock = new TClockView(TRect(Size.x - 9, 0, Size.x, 1), true);
@@ -82,7 +97,9 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
 
 TConsoleApp::~TConsoleApp() {
   StoreHistoryFile();
-  Port.reset();
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
+  delete TermWindow;  // closes the line, then the log
+  TermWindow = nullptr;
   Config.VideoMode = TScreen::ScreenMode;
   SaveConfig(Config);
   std::remove(kKeyBatchFile);
@@ -113,10 +130,42 @@ void TConsoleApp::ShowAbout() {
              mfInformation | mfOKButton);
 }
 
+// Both windows cover the desktop, the screen window behind. The terminal
+// window is built first because its device brings the line whose receive
+// ring the screen reads; nothing shows before both are inserted.
+void TConsoleApp::BuildTerminalWindows() {
+  TRect extent = DeskTop->GetExtent();
+  auto* term = new TTermWindow(Config.ComMode, *TEventQueue::Clock(), *TEventQueue::Waiter());
+  TakePortResult(term->PortResult);
+  ScreenWindow = static_cast<TScreenWindow*>(
+      InsertWindow(new TScreenWindow(extent, term->Device->Port.Ring())));
+  TermWindow = static_cast<TTermWindow*>(InsertWindow(term));
+  UpdateLogTitle();
+}
+
+// The lines of the previous run are shown again, not logged again, and the
+// watchers of the receive step do not see them.
+void TConsoleApp::ReloadLog() {
+  if (Config.LogMode == kLogModeOff || TermWindow == nullptr) return;
+  auto* waitBox = new TWaitBox(" One moment please...");
+  DeskTop->Insert(waitBox);
+  TScreen::Flush();
+  TTermDevice& device = *TermWindow->Device;
+  device.Log->ReadBack([&device](const std::string& line) { device.AddLine(line); });
+  device.ShowEnd();
+  delete waitBox;
+}
+
 void TConsoleApp::ReopenPort(std::uint16_t mode) {
-  Port->Close();
-  Port->SetCharDelay(CharDelay);
-  serial::TComOpenResult result = Port->OpenPort(mode, Config.MouseIrq, XonXoffOption);
+  if (TermWindow == nullptr) return;
+  TTermDevice& device = *TermWindow->Device;
+  device.Port.Close();
+  TakePortResult(device.OpenPort(mode));
+  // An opening empties the ring: the screen reads it from the start again.
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->ReadPos = 0;
+}
+
+void TConsoleApp::TakePortResult(const serial::TComOpenResult& result) {
   // The old mode loses its mark; the status-line rebuild marks the new one.
   if (MenuBar != nullptr) CheckMenuBar()->ClearCheck(Config.ComMode);
   Config.ComMode = result.Mode;
@@ -140,7 +189,9 @@ void TConsoleApp::HandleEvent(TEvent& event) {
     return;
   }
   TApplication::HandleEvent(event);
-  if (event.what == evCommand && DispatchCommand(event.message.command)) ClearEvent(event);
+  if (event.what != evCommand) return;
+  if (HandleEditorCommand(*this, ClipWindow, event)) return;
+  if (DispatchCommand(event.message.command)) ClearEvent(event);
 }
 
 // The console's commands in the order they are checked; true when the
@@ -155,8 +206,7 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     return true;
   }
   if (command == cmPrinter) {
-    Config.PrinterOn = !Config.PrinterOn;
-    RefreshFlags |= kRefreshStatusLine;
+    TogglePrinter();
     return false;
   }
   if (command == cmAutoMode) {
@@ -166,6 +216,12 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
   }
   if (command == cmForce) {
     BatchReady = true;
+    return true;
+  }
+  if (command == cmLoggingOff || (command == cmLogStatus && Config.LogMode != kLogModeOff)) {
+    if (TermWindow != nullptr) TermWindow->Device->Log->CloseLog();
+    Config.LogMode = kLogModeOff;
+    RefreshFlags |= kRefreshStatusLine;
     return true;
   }
   if (command >= cmVideo25 && command <= cmVideo34) {
@@ -216,14 +272,30 @@ void TConsoleApp::RefreshBars() {
     SetMenuBar(bar);
   }
   if (RefreshFlags & kRefreshStatusLine) {
+    UpdateLogTitle();
     SetStatusLine(BuildStatusLine(screen));
     if (!(RefreshFlags & kRefreshMenuBar)) SetRadioChecks(*CheckMenuBar());
   }
   RefreshFlags = 0;
 }
 
+void TConsoleApp::TogglePrinter() {
+  if (TermWindow == nullptr) return;
+  TLogFile& log = *TermWindow->Device->Log;
+  if (Config.PrinterOn) log.ClosePrinter();
+  else log.OpenPrinter();
+}
+
+void TConsoleApp::UpdateLogTitle() {
+  if (TermWindow == nullptr) return;
+  TermWindow->Title = LogTitle();
+  TermWindow->DrawView();
+}
+
 void TConsoleApp::Idle() {
   TApplication::Idle();
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) Interpret(*ScreenWindow->Screen);
+  if (TermWindow != nullptr) TermWindow->Device->Receive();
   RefreshBars();
   platform::TimeOfDay now = Now();
   StepWaitCountdown(SecondsOfDay(now));

@@ -12,6 +12,9 @@
 
 class TClockView;
 class TCheckMenuBar;
+class TScreenWindow;
+class TTermWindow;
+class TEditWindow;
 
 // "1.042" followed by E1h (ß in the PC character set).
 inline constexpr char VersionText[] = "1.042\xE1";
@@ -35,10 +38,21 @@ class TConsoleApp : public TApplication {
   void ReopenPort(std::uint16_t mode);
 
   TClockView* Clock = nullptr;
-  // The serial line to the exchange.
-  std::unique_ptr<serial::TComPort> Port;
+  // The emulated screen, behind the terminal window; both live as long as
+  // the application (the terminal window owns the line and the log).
+  TScreenWindow* ScreenWindow = nullptr;
+  TTermWindow* TermWindow = nullptr;
+  // The hidden window of the clipboard editor.
+  TEditWindow* ClipWindow = nullptr;
 
  private:
+  void BuildTerminalWindows();
+  // The running log into the scroll-back, behind a wait box.
+  void ReloadLog();
+  // Keeps the texts of an opening of the line; a failure shows one error box.
+  void TakePortResult(const serial::TComOpenResult& result);
+  void TogglePrinter();
+  void UpdateLogTitle();
   TCheckMenuBar* CheckMenuBar() const;
   bool DispatchCommand(std::uint16_t command);
   void RefreshBars();

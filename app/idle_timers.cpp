@@ -22,14 +22,6 @@ std::int64_t PromptNow(std::int32_t nowHundredths) {
 
 }  // namespace
 
-std::int32_t SecondsOfDay(const platform::TimeOfDay& time) {
-  return time.Hour * 3600 + time.Minute * 60 + time.Second;
-}
-
-std::int32_t HundredthsOfDay(const platform::TimeOfDay& time) {
-  return time.Hour * 360000 + time.Minute * 6000 + time.Second * 100 + time.Hundredths;
-}
-
 int MillisToNextSecond(const platform::TimeOfDay& time) {
   return (100 - std::clamp(time.Hundredths, 0, 99)) * kMillisPerHundredth;
 }

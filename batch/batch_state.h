@@ -1,7 +1,11 @@
 // The batch interpreter's pacing state, shared with the status line, the idle
 // cycle and the scroll-back device's watchers.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+
+#include "app/short_string.h"
 
 // 0 no batch, 1 running, 2 paused.
 inline std::uint8_t BatchState = 0;
@@ -16,6 +20,17 @@ inline bool EtxReady = false;
 inline bool PromptMatched = false;
 // Hundredths of day at which a matched prompt releases the next line.
 inline std::int32_t PromptReleaseTime = 0;
+// The batch's declared prompts (empty: slot unused) and the delay of each,
+// in hundredths of a second, between the prompt and the release of the line.
+constexpr std::size_t kPromptSlots = 5;
+inline std::array<ShortString<40>, kPromptSlots> Prompts;
+inline std::array<std::uint16_t, kPromptSlots> PromptDelays{};
+// The password request "PASSWO" is watched for during PasswordWatch more
+// sends; PasswordPos (1..6) is its character compared next; PasswordSeen:
+// the request has arrived.
+inline std::uint8_t PasswordWatch = 0;
+inline std::uint8_t PasswordPos = 1;
+inline bool PasswordSeen = false;
 // Nesting depth of CALLs.
 inline std::uint8_t BatchLevel = 0;
 // Seconds of day at which a running WAIT ends; 0: no WAIT runs.
@@ -27,6 +42,11 @@ inline void ResetBatchState() {
   BatchState = kBatchIdle;
   LinePending = BatchReady = EtxReady = PromptMatched = false;
   PromptReleaseTime = 0;
+  Prompts = {};
+  PromptDelays = {};
+  PasswordWatch = 0;
+  PasswordPos = 1;
+  PasswordSeen = false;
   BatchLevel = 0;
   WaitEnd = WaitLeft = 0;
 }

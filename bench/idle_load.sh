@@ -18,11 +18,14 @@ shell=$(e2e_tmux list-panes -F '#{pane_pid}')
 script=$(pgrep -n -P "$shell")
 pid=$(pgrep -n -P "$script" || echo "$script")
 
-# CPU time in nanoseconds (schedstat) and voluntary + involuntary switches.
+# CPU time in nanoseconds (schedstat) and voluntary + involuntary switches,
+# summed over all threads of the process (the console has a receiver thread).
 sample() {
-  local cpu switches
-  cpu=$(cut -d' ' -f1 "/proc/$pid/schedstat")
-  switches=$(awk '/ctxt_switches/ {s += $2} END {print s}' "/proc/$pid/status")
+  local cpu=0 switches=0 task
+  for task in /proc/"$pid"/task/*; do
+    cpu=$((cpu + $(cut -d' ' -f1 "$task/schedstat")))
+    switches=$((switches + $(awk '/ctxt_switches/ {s += $2} END {print s}' "$task/status")))
+  done
   echo "$cpu $switches"
 }
 

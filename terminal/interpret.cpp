@@ -1,7 +1,11 @@
 #include "terminal/interpret.h"
 
+#include <algorithm>
+#include <atomic>
+
 #include "serial/rx_ring.h"
 #include "terminal/actions.h"
+#include "terminal/char_sets.h"
 #include "terminal/control_chars.h"
 #include "terminal/print_char.h"
 #include "terminal/screen_grid.h"
@@ -25,11 +29,51 @@ void EndStep(TTermScreen& s) {
   if (s.PendingLF) LineFeedNow(s);
 }
 
+// A byte that, outside a sequence, is printed without further ado.
+bool Printable(std::uint8_t c) { return c >= 0x20 && c != kCsi; }
+
+// A byte of the ring as its own reader takes it: the writer may be storing
+// it at the same time (after this reader fell a whole ring behind).
+std::uint8_t RingByte(const serial::RxRing& ring, std::uint16_t index) {
+  return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(ring.RxBuffer[index])).load(std::memory_order_relaxed);
+}
+
+// The printing steps for a run of printable bytes outside a sequence, on a
+// single-width row, up to the cell before the last usable column, written in
+// one pass over the row. Takes bytes from ReadPos up to `end` (not across the
+// end of the ring) and stops at the first byte that needs a full step: a
+// control byte, CSI, or the byte that would land in the last column. Returns
+// how many bytes it took.
+std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t end) {
+  if (s.Parser->InSequence || s.WideLine[s.CurY]) return 0;
+  const int room = s.Columns() - 1 - s.CurX;
+  if (room <= 0) return 0;
+  const std::uint16_t limit = static_cast<std::uint16_t>(std::min<int>(end - s.ReadPos, room));
+  const std::uint8_t set = s.ShiftOut != 0 ? s.G1Set : s.G0Set;
+  const std::array<std::uint8_t, 256>& glyphs = CharSets[set];
+  const std::uint16_t attr = s.Attr & 0xFF00;
+  std::uint16_t* cell = s.Cells[s.CurY] + s.CurX;
+  std::uint16_t taken = 0;
+  std::uint8_t printed = 0;
+  for (; taken < limit; ++taken) {
+    const std::uint8_t c = RingByte(ring, static_cast<std::uint16_t>(s.ReadPos + taken));
+    if (!Printable(c)) break;
+    cell[taken] = static_cast<std::uint16_t>(attr | glyphs[c]);
+    printed = c;
+  }
+  if (taken == 0) return 0;
+  s.Step.CurChar = printed;
+  s.Step.Action = kActPrint;
+  s.CurX = static_cast<std::int16_t>(s.CurX + taken);
+  s.ReadPos = static_cast<std::uint16_t>(s.ReadPos + taken);
+  return taken;
+}
+
 }  // namespace
 
 void InterpretByte(TTermScreen& screen) {
   const std::uint8_t c = screen.Step.CurChar;
-  if (!screen.Parser->InSequence && c >= 0x20 && c != kCsi) {
+  if (!screen.Parser->InSequence && Printable(c)) {
     // What the parser would make of it: print.
     screen.Step.Action = kActPrint;
     PrintChar(screen);
@@ -46,9 +90,15 @@ void Interpret(TTermScreen& screen) {
   const std::uint16_t head = ring.RxHead.load(std::memory_order_acquire);
   bool took = false;
   while (screen.ReadPos != head && !screen.ClearPending) {
-    screen.Step.CurChar = ring.At(screen.ReadPos);
-    screen.ReadPos = (screen.ReadPos + 1) & serial::RxRing::kMask;
     took = true;
+    // The new bytes up to the head, or to the end of the ring if they wrap.
+    const std::uint16_t end = head > screen.ReadPos ? head : static_cast<std::uint16_t>(serial::RxRing::kSize);
+    if (PrintRun(screen, ring, end) != 0) {
+      screen.ReadPos &= serial::RxRing::kMask;
+      continue;
+    }
+    screen.Step.CurChar = RingByte(ring, screen.ReadPos);
+    screen.ReadPos = (screen.ReadPos + 1) & serial::RxRing::kMask;
     InterpretByte(screen);
   }
   if (!took) return;

@@ -1,15 +1,6 @@
 #include "terminal/screen_grid.h"
 
 #include <algorithm>
-#include <cstring>
-
-namespace {
-
-void CopyRow(TTermScreen& screen, int to, int from) {
-  std::memcpy(screen.Cells[to], screen.Cells[from], sizeof(std::uint16_t) * static_cast<std::size_t>(screen.Columns()));
-}
-
-}  // namespace
 
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr) {
   if (first > last) return;
@@ -18,13 +9,13 @@ void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t
 
 void ScrollRowsUp(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
-  for (int row = top; row < bottom; ++row) CopyRow(screen, row, row + 1);
+  screen.Cells.ShiftUp(top, bottom, screen.Columns());
   BlankCells(screen, bottom, 0, screen.Columns() - 1, screen.Attr);
 }
 
 void ScrollRowsDown(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
-  for (int row = bottom; row > top; --row) CopyRow(screen, row, row - 1);
+  screen.Cells.ShiftDown(top, bottom, screen.Columns());
   BlankCells(screen, top, 0, screen.Columns() - 1, screen.Attr);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "terminal/cell_grid.h"
 #include "terminal/seq_parser.h"
 #include "tv/view.h"
 
@@ -14,8 +15,8 @@ class RxRing;
 
 class TTermScreen : public TView {
  public:
-  static constexpr int kRows = 48;
-  static constexpr int kColumns = 82;
+  static constexpr int kRows = TCellGrid::kRows;
+  static constexpr int kColumns = TCellGrid::kColumns;
 
   // Selectable, cursor shown at (0, 0), a clear pending, autowrap on, the
   // scrolling region the whole usable area; everything else zero.
@@ -33,8 +34,8 @@ class TTermScreen : public TView {
 
   // A clear is due at the next Draw; while it is set Interpret takes no bytes.
   bool ClearPending = false;
-  // Low byte: CP437 character; high byte: PC text attribute.
-  std::uint16_t Cells[kRows][kColumns]{};
+  // Cells[row][column]; low byte: CP437 character, high byte: attribute.
+  TCellGrid Cells;
   bool TabStops[kColumns]{};
   // This view's own read index into the ring (0..8191). Set it to the ring's
   // RxHead when the view starts reading, and to 0 after every opening of the

@@ -12,6 +12,8 @@
 #include "app/check_menu_bar.h"
 #include "app/commands.h"
 #include "app/console_app.h"
+#include "terminal/term_device.h"
+#include "terminal/term_window.h"
 #include "app/program_state.h"
 #include "batch/batch_state.h"
 #include "serial/com_mode.h"
@@ -93,7 +95,7 @@ TEST_F(ConsoleAppTest, AltSpaceTogglesTheFilterAndTheFirstMenuTitleKeepingTheMar
 TEST_F(ConsoleAppTest, ComModeCommandsReopenTheLineAndMoveTheMark) {
   Start();
   app->Idle();
-  ASSERT_TRUE(app->Port->IsOpen());
+  ASSERT_TRUE(app->TermWindow->Device->Port.IsOpen());
   EXPECT_EQ(Config.SpeedLabel.Str(), "9600");
   Handle(serial::cmSwapSpeed);
   EXPECT_EQ(Config.ComMode, 0xFF80);

@@ -1,0 +1,63 @@
+#include "editors/log_edit_window.h"
+
+#include <filesystem>
+
+#include "app/program_state.h"
+#include "tv/file_editor.h"
+#include "tv/message_box.h"
+
+namespace {
+
+std::string ActiveLogMessage(const std::string& fileName) {
+  return CentredLines({fileName, "is active Logfile and read only!", "Save under new filename?"});
+}
+
+// The close command addressed to this window (or to whichever is focused).
+bool ClosesWindow(const TEvent& event, const TView* window) {
+  return event.message.infoPtr == nullptr || event.message.infoPtr == window;
+}
+
+}  // namespace
+
+bool IsActiveLog(const std::string& name) {
+  const std::string& logName = Config.LogName.Str();
+  if (Config.LogMode == 0 || name.empty() || logName.empty()) return false;
+  if (name == logName) return true;
+  std::error_code ec;
+  return std::filesystem::equivalent(name, logName, ec);
+}
+
+bool TLogEditWindow::ShowsActiveLog() const {
+  return Editor != nullptr && IsActiveLog(Editor->FileName);
+}
+
+void TLogEditWindow::GuardSave(TEvent& event) {
+  if (MessageBox(ActiveLogMessage(Editor->FileName), mfWarning | mfOKCancel) == cmOK)
+    event.message.command = cmSaveAs;
+  else
+    ClearEvent(event);
+}
+
+void TLogEditWindow::GuardClose(TEvent& event) {
+  switch (MessageBox(ActiveLogMessage(Editor->FileName), mfWarning | mfYesNoCancel)) {
+    case cmYes:
+      event.message.command = cmSaveAs;
+      break;
+    case cmNo:
+      Editor->Modified = false;
+      break;
+    default:
+      ClearEvent(event);
+      break;
+  }
+}
+
+void TLogEditWindow::HandleEvent(TEvent& event) {
+  if (event.what == evCommand && ShowsActiveLog()) {
+    if (event.message.command == cmSave)
+      GuardSave(event);
+    else if (event.message.command == cmClose && ClosesWindow(event, this) && Editor->Modified)
+      GuardClose(event);
+  }
+  TEditWindow::HandleEvent(event);
+}

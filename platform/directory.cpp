@@ -1,0 +1,76 @@
+#include "platform/directory.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <memory>
+
+namespace platform {
+namespace {
+
+LocalDateTime ToLocal(std::time_t t) {
+  std::tm tm{};
+  if (localtime_r(&t, &tm) == nullptr) return {};
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string LastComponent(const std::string& path) {
+  std::size_t end = path.find_last_not_of('/');
+  if (end == std::string::npos) return "/";
+  std::size_t slash = path.rfind('/', end);
+  return path.substr(slash == std::string::npos ? 0 : slash + 1,
+                     slash == std::string::npos ? end + 1 : end - slash);
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { closedir(d); }
+};
+
+}  // namespace
+
+std::optional<DirEntry> StatPath(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return std::nullopt;
+  DirEntry e;
+  e.name = LastComponent(path);
+  e.isDirectory = S_ISDIR(st.st_mode);
+  e.isRegular = S_ISREG(st.st_mode);
+  e.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  e.modified = ToLocal(st.st_mtime);
+  return e;
+}
+
+std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
+  std::unique_ptr<DIR, DirCloser> dir(opendir(path.c_str()));
+  if (!dir) return std::nullopt;
+  std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
+  std::vector<DirEntry> entries;
+  while (dirent* d = readdir(dir.get())) {
+    std::string name = d->d_name;
+    if (name == "." || name == "..") continue;
+    std::optional<DirEntry> e = StatPath(prefix + name);
+    if (!e) continue;
+    e->name = name;
+    entries.push_back(std::move(*e));
+  }
+  return entries;
+}
+
+bool IsDirectory(const std::string& path) {
+  std::optional<DirEntry> e = StatPath(path);
+  return e && e->isDirectory;
+}
+
+std::string CurrentDirectory() {
+  std::string buf(256, '\0');
+  while (getcwd(buf.data(), buf.size()) == nullptr) {
+    if (errno != ERANGE || buf.size() > (1u << 16)) return "/";
+    buf.resize(buf.size() * 2);
+  }
+  return buf.c_str();
+}
+
+}  // namespace platform

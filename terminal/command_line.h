@@ -1,0 +1,26 @@
+// TCommandLine: the command input line of both terminal windows. A typed
+// command goes out as one line (cmSendTypedLine with the text in SendLine)
+// when Enter, or with AutoMode or in MMC mode a send-now character, is typed;
+// the terminal window's line also turns the scroll keys into scroll commands.
+#pragma once
+#include "tv/input_line.h"
+
+// The history list both command lines share.
+constexpr std::uint8_t kCommandHistoryId = 100;
+// The longest command the line takes.
+constexpr int kCommandLineMax = 254;
+
+class TCommandLine : public TInputLine {
+ public:
+  TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys);
+
+  // Down, Up, PgDn and PgUp are always consumed: with ScrollKeys they post
+  // evTermCommand cmScrollLineDown, cmScrollLineUp, cmScrollPageDown or
+  // cmScrollPageUp. A key that ends a command sets SendLine to the text
+  // (followed by the key's character unless it is Enter), empties the line
+  // and posts evTermCommand cmSendTypedLine. Everything else edits the line.
+  void HandleEvent(TEvent& event) override;
+
+  // Set for the terminal window's line, clear for the screen window's.
+  bool ScrollKeys;
+};

@@ -1,0 +1,64 @@
+#include "terminal/receive_watchers.h"
+
+#include <string>
+
+#include "app/program_state.h"
+#include "app/time_of_day.h"
+#include "terminal/seq_parser.h"
+
+namespace {
+
+constexpr std::uint8_t kEnq = 0x05;
+constexpr std::uint8_t kEtx = 0x03;
+constexpr std::uint8_t kCan = 0x18;
+
+// One step of matching text at pos (1-based): true when c completes it. A
+// position outside the text (the text was changed meanwhile) starts over.
+bool MatchStep(const std::string& text, std::uint8_t& pos, std::uint8_t c) {
+  if (pos < 1 || pos > text.size()) pos = 1;
+  if (static_cast<std::uint8_t>(text[pos - 1U]) != c) {
+    pos = 1;
+    return false;
+  }
+  if (pos == text.size()) return true;
+  ++pos;
+  return false;
+}
+
+void WatchPassword(std::uint8_t c) {
+  static const std::string request = kPasswordRequest;
+  // The position stays on the last character, so a repeated final byte
+  // keeps the request seen.
+  if (PasswordWatch > 0 && MatchStep(request, PasswordPos, c)) PasswordSeen = true;
+}
+
+void WatchPrompts(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
+                  const platform::Clock& clock) {
+  bool anyPrompt = false;
+  for (std::size_t j = 0; j < kPromptSlots; ++j) {
+    const std::string& prompt = Prompts[j].Str();
+    if (prompt.empty()) continue;
+    anyPrompt = true;
+    if (!MatchStep(prompt, promptPos[j], c)) continue;
+    PromptMatched = true;
+    promptPos[j] = 1;
+    PromptReleaseTime = HundredthsOfDay(clock.Time()) + PromptDelays[j];
+  }
+  if (!anyPrompt) EtxReady = true;
+}
+
+}  // namespace
+
+void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c) {
+  lastTwo[0] = lastTwo[1];
+  lastTwo[1] = c;
+  if (lastTwo[0] == kEsc && lastTwo[1] == kEnq) EnquirySeen = true;
+}
+
+void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
+                const platform::Clock& clock) {
+  if (c == kEtx && EtxReady) BatchReady = true;
+  if (c == kCan) BatchReady = false;
+  WatchPassword(c);
+  WatchPrompts(promptPos, c, clock);
+}

@@ -1,0 +1,21 @@
+// The watchers that every received byte passes before it is filtered: ESC ENQ
+// for the answer-back, and the batch's readiness signals (ETX, CAN, the
+// password request and the declared prompts). Each compares the byte with the
+// one position it waits for, so no byte is ever looked at twice.
+#pragma once
+#include <cstdint>
+
+#include "batch/batch_state.h"
+#include "platform/clock.h"
+
+// The fixed text the exchange starts its password request with.
+inline constexpr char kPasswordRequest[] = "PASSWO";
+
+// lastTwo := (lastTwo[1], c); ESC ENQ sets EnquirySeen.
+void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c);
+// In this order: ETX sets BatchReady while EtxReady; CAN clears it; while
+// PasswordWatch runs, "PASSWO" sets PasswordSeen; a completed prompt of a
+// slot sets PromptMatched with PromptReleaseTime := now (hundredths of day,
+// from clock) + its delay. Without any prompt EtxReady is set.
+void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
+                const platform::Clock& clock);

@@ -1,0 +1,14 @@
+#include "terminal/send_line.h"
+
+#include "app/program_state.h"
+
+void SetSendLine(std::string_view text) { SendLine.assign(text.substr(0, kSendLineMax)); }
+
+bool IsSendNowChar(std::uint8_t ch) {
+  constexpr std::string_view kSendNowChars = "\x0D.;<?";
+  return ch != 0 && kSendNowChars.find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+bool EndsCommand(std::uint8_t ch) {
+  return IsSendNowChar(ch) && (ch == kCr || Config.AutoMode || Config.LinkMode == kLinkMmc);
+}

@@ -1,0 +1,156 @@
+#include "terminal/term_device.h"
+
+#include <algorithm>
+
+#include "app/program_state.h"
+#include "savers/saver_state.h"
+#include "terminal/receive_watchers.h"
+
+namespace {
+
+constexpr std::uint8_t kLineFeed = 0x0A;
+constexpr std::uint8_t kBackspace = 0x08;
+constexpr std::uint8_t kDefaultColumns = 80;
+
+// The width at which received lines are broken. A width of 0 (a damaged
+// configuration) would break forever before taking a byte, so it counts as
+// the default.
+std::size_t LineColumns() { return Config.TermColumns != 0 ? Config.TermColumns : kDefaultColumns; }
+
+// Received data is activity: a waiting saver starts its quiet period again,
+// a running one is told to stop.
+void NoteActivity() {
+  if (SaverState == 1 || SaverState == 2)
+    SaverState = 0;
+  else if (SaverState == 3)
+    SaverState = 4;
+}
+
+}  // namespace
+
+TTermDevice::TTermDevice(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                         platform::Clock& clock, platform::Waiter& waiter)
+    : TTerminal(bounds, hScrollBar, vScrollBar, kBufSize),
+      Port(clock, waiter),
+      Log(std::make_unique<TLogFile>()),
+      Parser(std::make_unique<TSeqParser>()),
+      clock_(clock) {
+  std::fill(std::begin(PromptPos), std::end(PromptPos), std::uint8_t{1});
+}
+
+TTermDevice::~TTermDevice() { Port.Close(); }
+
+serial::TComOpenResult TTermDevice::OpenPort(std::uint16_t mode) {
+  Port.SetCharDelay(CharDelay);
+  return Port.OpenPort(mode, Config.MouseIrq, XonXoffOption);
+}
+
+void TTermDevice::Receive() {
+  std::uint16_t start = 0, count = 0;
+  Port.TakeReceived(start, count);
+  if (count == 0) return;
+  ReceiveBytes(Port.Ring().RxBuffer.data() + start, count);
+}
+
+void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {
+  if (count == 0) return;
+  int lines = Limit.y;
+  while (count > 0) {
+    std::size_t piece = std::min(count, kPieceBytes);
+    std::string out = CutLines(bytes, piece, lines);
+    MakeRoom(out.size(), lines);
+    StoreOut(out);
+    bytes += piece;
+    count -= piece;
+  }
+  ShowLines(lines, true);
+  NoteActivity();
+}
+
+std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, int& lines) {
+  const std::size_t columns = LineColumns();
+  std::string out;
+  out.reserve(count + count / columns + 1);
+  std::size_t i = 0;
+  while (i < count) {
+    int c = kLineFeed;
+    // A full line is broken before the next byte, which is taken again; so
+    // is one made longer under a wider setting. The break is not received
+    // data, so the filter never sees (or removes) it.
+    if (CurLine.size() < columns) {
+      std::uint8_t received = bytes[i++];
+      WatchEnquiry(LastTwo, received);
+      WatchBatch(PromptPos, received, clock_);
+      c = Filtered(received);
+      if (c < 0) continue;
+    }
+    KeepInLine(static_cast<std::uint8_t>(c), lines);
+    out.push_back(static_cast<char>(c));
+  }
+  return out;
+}
+
+int TTermDevice::Filtered(std::uint8_t c) {
+  if (!FilterOn) return c;
+  FilterStep.CurChar = c;
+  ParseByte(FilterStep, *Parser);
+  if (FilterStep.Action != kActPrint) c = 0;
+  return DropTable[c] ? -1 : c;
+}
+
+void TTermDevice::KeepInLine(std::uint8_t c, int& lines) {
+  if (c == kLineFeed) {
+    Log->LogLine(CurLine);
+    CurLine.clear();
+    ++lines;
+  } else if (CurLine.size() < kMaxLine) {
+    CurLine.push_back(static_cast<char>(c));
+  }
+}
+
+void TTermDevice::MakeRoom(std::size_t amount, int& lines) {
+  // An empty buffer takes any piece (it is far smaller than the buffer), and
+  // dropping stops there in any case.
+  while (!CanInsert(static_cast<int>(amount)) && !QueEmpty())
+    if (DropOldestLine()) --lines;
+}
+
+void TTermDevice::StoreOut(const std::string& out) {
+  for (char ch : out) {
+    if (static_cast<std::uint8_t>(ch) != kBackspace) {
+      Buffer[static_cast<std::size_t>(QueFront)] = ch;
+      BufInc(QueFront);
+      continue;
+    }
+    // Nothing to take back in an empty buffer or right after a line feed.
+    if (QueEmpty()) continue;
+    int before = QueFront;
+    BufDec(before);
+    if (Buffer[static_cast<std::size_t>(before)] != '\n') QueFront = before;
+  }
+}
+
+void TTermDevice::AddLine(std::string_view s) {
+  std::string line(s.substr(0, kMaxLine));
+  line.push_back('\n');
+  int lines = Limit.y + 1;
+  MakeRoom(line.size(), lines);
+  PutBytes(line);
+  ShowLines(lines, false);
+}
+
+void TTermDevice::ShowEnd() { ShowLines(Limit.y, true); }
+
+void TTermDevice::ShowLines(int lines, bool draw) {
+  // The scroll bars would each redraw; the view is drawn once at the end.
+  ++DrawLock;
+  SetLimit(kColumns, lines);
+  if (draw) {
+    ScrollTo(0, lines + 1);
+    int column = (QueFront - PrevLines(QueFront, 1) + BufSize) % BufSize;
+    SetCursor(column, lines - Delta.y - 1);
+  }
+  --DrawLock;
+  DrawFlag = false;
+  if (draw) DrawView();
+}

@@ -1,0 +1,75 @@
+// TTermDevice: the scroll-back view of the terminal window. It owns the serial
+// driver and the log; on every idle pass it takes the received bytes, runs
+// the watchers on them, cuts them into lines of at most TermColumns, logs each
+// completed line and appends the text to its 65000-byte circular buffer.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "logging/log_file.h"
+#include "platform/clock.h"
+#include "platform/waiter.h"
+#include "serial/com_port.h"
+#include "terminal/seq_parser.h"
+#include "tv/text_device.h"
+
+class TTermDevice : public TTerminal {
+ public:
+  static constexpr int kBufSize = 65000;
+  // Wide enough for the widest line TermColumns allows.
+  static constexpr int kColumns = 161;
+  static constexpr std::size_t kMaxLine = 255;
+
+  TTermDevice(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              platform::Clock& clock, platform::Waiter& waiter);
+  // Closes the port before the log.
+  ~TTermDevice() override;
+
+  // Opens the driver from a COM mode with CharDelay, Config.MouseIrq and
+  // XonXoffOption.
+  virtual serial::TComOpenResult OpenPort(std::uint16_t mode);
+  // Takes the newly received run from Port and handles it (ReceiveBytes).
+  virtual void Receive();
+  // Appends s (its first 255 bytes) and a line feed without drawing; drops
+  // the oldest lines to make room.
+  virtual void AddLine(std::string_view s);
+  // Scrolls to the end, puts the cursor after the last character, redraws.
+  virtual void ShowEnd();
+
+  // One pass over received bytes: watchers, line breaks, filter, log, then
+  // the buffer, the scroll range, the cursor and one redraw.
+  void ReceiveBytes(const std::uint8_t* bytes, std::size_t count);
+
+  std::uint8_t LastTwo[2]{};
+  std::uint8_t PromptPos[5];
+  std::string CurLine;
+  serial::TComPort Port;
+  std::unique_ptr<TLogFile> Log;
+  TStep FilterStep;
+  std::unique_ptr<TSeqParser> Parser;
+
+ private:
+  // At most this many received bytes are cut into lines before they are
+  // stored, so that what they become always fits into the buffer.
+  static constexpr std::size_t kPieceBytes = serial::RxRing::kSize;
+
+  // Runs the watchers and the filter over bytes, logs each completed line
+  // and returns what goes to the buffer; lines counts the line feeds.
+  std::string CutLines(const std::uint8_t* bytes, std::size_t count, int& lines);
+  // The received byte as it goes on, or -1 when the filter removes it.
+  int Filtered(std::uint8_t c);
+  // A line feed logs CurLine and empties it; any other byte is added to it.
+  void KeepInLine(std::uint8_t c, int& lines);
+  // Drops the oldest lines until amount bytes fit; lines counts the drops.
+  void MakeRoom(std::size_t amount, int& lines);
+  // Stores out at QueFront; a backspace steps back within the last line.
+  void StoreOut(const std::string& out);
+  // SetLimit with lines, the end in view, the cursor after the last
+  // character; one redraw when draw is set.
+  void ShowLines(int lines, bool draw);
+
+  platform::Clock& clock_;
+};

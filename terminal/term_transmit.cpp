@@ -1,0 +1,98 @@
+// The transmit path of the terminal window: how keys and lines become bytes
+// on the line in the three link modes. Every byte goes through the driver's
+// SendChar, so each is paced.
+#include "app/program_state.h"
+#include "batch/batch_state.h"
+#include "terminal/command_line.h"
+#include "terminal/send_line.h"
+#include "terminal/seq_parser.h"
+#include "terminal/term_device.h"
+#include "terminal/term_window.h"
+#include "terminal/vax_keys.h"
+#include "tv/history_list.h"
+
+namespace {
+
+constexpr std::uint8_t kBackspace = 0x08, kLf = 0x0A, kDel = 0x7F;
+// Del, also the keypad period.
+constexpr std::uint8_t kDelScan = 0x53;
+// In a line sent while a batch runs: pause the batch here.
+constexpr char kBatchPauseChar = '{';
+
+std::uint8_t UpperAscii(std::uint8_t c) {
+  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+void TTermWindow::SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineMode, bool upper) {
+  if (ch == kCr) {
+    SendEnter(lineMode);
+    return;
+  }
+  KeepTypedLine(ch);
+  if (Config.LinkMode == kLinkVax) {
+    if (TranslateVax(ch, scan, upper)) return;
+  } else if (scan == kDelScan) {
+    ch = kDel;
+  } else if (upper) {
+    ch = UpperAscii(ch);
+  }
+  if (ch != 0) SendByte(ch);
+}
+
+void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (BatchState == kBatchRunning && s[i] == kBatchPauseChar) {
+      BatchState = kBatchPaused;
+      RefreshFlags |= kRefreshStatusLine;
+      return;
+    }
+    SendKey(static_cast<std::uint8_t>(s[i]), 0, lineMode, upper);
+    std::size_t sent = i + 1;
+    if (sent < s.size() && sent % kSendPiece == 0) {
+      SendKey(kCr, 0, kLineKeep, upper);
+      clock_.Sleep(kPieceDelayMs);
+    }
+  }
+  SendKey(kCr, 0, lineMode, upper);
+}
+
+void TTermWindow::SendSequence(std::string_view s) {
+  for (char c : s) SendByte(static_cast<std::uint8_t>(c));
+}
+
+void TTermWindow::SendByte(std::uint8_t c) {
+  if (Device != nullptr) Device->Port.SendChar(c);
+}
+
+void TTermWindow::SendEnter(std::uint8_t lineMode) {
+  SendByte(Config.LinkMode == kLinkMmc ? kLf : kCr);
+  if (lineMode == kLineRecord && TypedLine.size() > 3) HistoryAdd(kCommandHistoryId, TypedLine);
+  if (lineMode != kLineKeep) TypedLine.clear();
+}
+
+void TTermWindow::KeepTypedLine(std::uint8_t ch) {
+  if (ch == kBackspace) {
+    if (!TypedLine.empty()) TypedLine.pop_back();
+  } else if (!DropTable[ch] && TypedLine.size() < kTypedLineMax) {
+    TypedLine.push_back(static_cast<char>(ch));
+  }
+}
+
+bool TTermWindow::TranslateVax(std::uint8_t& ch, std::uint8_t scan, bool upper) {
+  if (ch == kBackspace) ch = kDel;
+  if (ch == 0) {
+    SendSequence(VaxKeySequence(scan, Config.CursorKeyAppMode));
+    return true;
+  }
+  if (Config.KeypadAppMode) {
+    std::string_view keypad = KeypadSequence(scan);
+    if (!keypad.empty()) {
+      SendSequence(keypad);
+      return true;
+    }
+  }
+  if (upper) ch = UpperAscii(ch);
+  return false;
+}

@@ -1,0 +1,146 @@
+#include "terminal/term_window.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/commands.h"
+#include "app/program_state.h"
+#include "batch/batch_state.h"
+#include "terminal/answer_back.h"
+#include "terminal/command_history.h"
+#include "terminal/command_line.h"
+#include "terminal/send_line.h"
+#include "terminal/term_device.h"
+#include "terminal/term_palette.h"
+#include "terminal/term_reply.h"
+#include "terminal/valid_view.h"
+#include "tv/desktop.h"
+#include "tv/program.h"
+#include "tv/scroll_bar.h"
+#include "tv/screen.h"
+
+namespace {
+
+constexpr std::uint8_t kEscChar = 0x1B, kCan = 0x18, kSub = 0x1A;
+
+TRect DeskTopExtent() {
+  if (TProgram::DeskTop != nullptr) return TProgram::DeskTop->GetExtent();
+  return TRect(0, 0, TScreen::ScreenWidth, TScreen::ScreenHeight);
+}
+
+// Esc ends a running or paused batch at every nesting level.
+void CancelBatch() {
+  if (BatchState == kBatchIdle) return;
+  WaitEnd = 0;
+  LinePending = false;
+  BatchState = kBatchIdle;
+  BatchLevel = 0;
+  RefreshFlags |= kRefreshStatusLine;
+}
+
+// The commands after which no other view is offered the event.
+bool ConsumesEvent(std::uint16_t command) {
+  switch (command) {
+    case cmScrollLineDown: case cmScrollLineUp: case cmScrollPageDown: case cmScrollPageUp:
+    case cmSendTypedLine: case cmSendBatchLine: case cmAnswerBack: case cmTermReply:
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter)
+    : TWindow(DeskTopExtent(), "KORVELT", 1), clock_(clock) {
+  Flags = wfMove | wfGrow | wfZoom;
+  Options |= ofTileable;
+  State &= static_cast<std::uint16_t>(~sfShadow);
+  Palette = wpCyanWindow;
+
+  TRect r = GetExtent();
+  r.Grow(-1, -1);
+  TScrollBar* hScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
+  vScrollBar_ = StandardScrollBar(sbVertical | sbHandleKeyboard);
+  Device = InsertValid(*this, new TTermDevice(TRect(r.a.x, r.a.y + 1, r.b.x, r.b.y), hScrollBar,
+                                              vScrollBar_, clock, waiter));
+  if (Device != nullptr) {
+    std::fill(std::begin(Device->LastTwo), std::end(Device->LastTwo), std::uint8_t{0});
+    PortResult = Device->OpenPort(comMode);
+    std::fill(std::begin(Device->PromptPos), std::end(Device->PromptPos), std::uint8_t{1});
+  }
+
+  TRect line(r.a.x, r.a.y, r.b.x - 3, r.a.y + 1);
+  CmdLine = new TCommandLine(line, kCommandLineMax, true);
+  CmdLine->GrowMode = gfGrowHiX;
+  Insert(CmdLine);
+  CmdHistory = new TCommandHistory(TRect(line.b.x, line.a.y, line.b.x + 3, line.b.y), CmdLine,
+                                   kCommandHistoryId);
+  CmdHistory->GrowMode = gfGrowLoX | gfGrowHiX;
+  Insert(CmdHistory);
+  CmdLine->Select();
+}
+
+TTermWindow::~TTermWindow() {
+  if (Device != nullptr) {
+    Device->Port.Close();
+    Device->Log.reset();
+  }
+}
+
+const TPalette& TTermWindow::GetPalette() const { return TermWindowPalette(Palette); }
+
+void TTermWindow::SizeLimits(TPoint& min, TPoint& max) {
+  TWindow::SizeLimits(min, max);
+  min = TPoint{16, 6};
+}
+
+void TTermWindow::HandleEvent(TEvent& event) {
+  TWindow::HandleEvent(event);
+  if (event.what == evKeyDown || event.what == evTermKey) {
+    HandleKey(event.keyDown.charCode(), event.keyDown.scanCode());
+    ClearEvent(event);
+  } else if (event.what == evCommand || event.what == evTermCommand) {
+    std::uint16_t command = event.message.command;
+    if (PerformCommand(command) && ConsumesEvent(command)) ClearEvent(event);
+  }
+}
+
+void TTermWindow::HandleKey(std::uint8_t ch, std::uint8_t scan) {
+  if (ch == kEscChar) CancelBatch();
+  if (ch != kCr) SendKey(ch, scan, kLineRecord, true);
+  if (EndsCommand(ch)) SendKey(kCr, 0, kLineRecord, false);
+}
+
+bool TTermWindow::PerformCommand(std::uint16_t command) {
+  bool mmc = Config.LinkMode == kLinkMmc;
+  switch (command) {
+    case cmScrollLineDown: ScrollBy(1); return true;
+    case cmScrollLineUp: ScrollBy(-1); return true;
+    case cmScrollPageDown: ScrollBy(vScrollBar_->PgStep); return true;
+    case cmScrollPageUp: ScrollBy(-vScrollBar_->PgStep); return true;
+    case cmBreak:
+      if (!mmc) SendKey(kEscChar, 0, kLineKeep, false);
+      else if (Device != nullptr) Device->Port.SendBreak();
+      return true;
+    case cmCancelLine: SendKey(kCan, 0, kLineKeep, false); return true;
+    case cmCancelVax: SendKey(kSub, 0, kLineKeep, false); return true;
+    case cmSendMM: SendText("MM", kLineClear, true); return true;
+    // The password is never recorded in the command history.
+    case cmSendPassword:
+      SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear, false);
+      return true;
+    case cmSendTypedLine: SendText(SendLine, kLineRecord, true); return true;
+    case cmSendBatchLine: SendText(SendLine, kLineClear, true); return true;
+    case cmAnswerBack:
+      clock_.Sleep(kReplyDelayMs);
+      SendSequence(AnswerBack());
+      return true;
+    case cmTermReply:
+      clock_.Sleep(kReplyDelayMs);
+      SendSequence(ReplyText);
+      return true;
+    default: return false;
+  }
+}
+
+void TTermWindow::ScrollBy(int delta) { vScrollBar_->SetValue(vScrollBar_->Value + delta); }

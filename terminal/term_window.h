@@ -1,0 +1,86 @@
+// TTermWindow: the console's main window: the scroll-back device with its
+// scroll bars and the command line, and the transmit path through which
+// everything sent to the exchange goes (typed keys, command and batch lines,
+// the password, control codes, the answer-back and terminal replies).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/waiter.h"
+#include "serial/com_port.h"
+#include "tv/window.h"
+
+class TTermDevice;
+class TCommandLine;
+class TCommandHistory;
+class TScrollBar;
+
+// What an Enter sent by SendKey does to TypedLine.
+enum : std::uint8_t {
+  kLineClear = 0,   // clears it
+  kLineRecord = 1,  // records it in the command history (when longer than 3) and clears it
+  kLineKeep = 2,    // leaves it
+};
+
+constexpr std::size_t kTypedLineMax = 255;
+// Length of the pieces SendText cuts a longer line into, and the pause after each.
+constexpr std::size_t kSendPiece = 80;
+constexpr int kPieceDelayMs = 500;
+// The pause before the answer-back and before a terminal reply.
+constexpr int kReplyDelayMs = 100;
+
+class TTermWindow : public TWindow {
+ public:
+  // Over the desktop's extent (the screen's when there is no desktop):
+  // "KORVELT", number 1, movable, growable and zoomable but without close
+  // box, tileable, no shadow, palette cyan; scroll bars, the device (which
+  // opens the port with comMode; the outcome stays in PortResult), the
+  // command line with its history button on the first interior row, which
+  // has the focus. The clock paces the waits of sending.
+  TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter);
+  // Closes the port, then the log, then the window with its views.
+  ~TTermWindow() override;
+
+  const TPalette& GetPalette() const override;
+  // Keys (evKeyDown, and evTermKey from the screen window) that nothing
+  // inside consumed are sent; Esc first cancels a batch. The transmit and
+  // scroll commands come as evCommand or evTermCommand.
+  void HandleEvent(TEvent& event) override;
+  // At least 16 x 6.
+  void SizeLimits(TPoint& min, TPoint& max) override;
+
+  // Sends what one key stands for in the current link mode; lineMode says
+  // what an Enter (ch 0Dh) does to TypedLine.
+  void SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineMode, bool upper);
+  // Sends s followed by Enter, in pieces of 80 characters each ended by Enter
+  // and followed by a 500 ms pause. While a batch runs, a "{" pauses the
+  // batch and ends the sending there: the rest and the Enter are not sent.
+  void SendText(std::string_view s, std::uint8_t lineMode, bool upper);
+  // Sends the bytes of s as they are.
+  void SendSequence(std::string_view s);
+
+  // What the operator typed directly into the window since the last Enter.
+  std::string TypedLine;
+  TTermDevice* Device = nullptr;
+  TCommandLine* CmdLine = nullptr;
+  TCommandHistory* CmdHistory = nullptr;
+  // The outcome of opening the port, for the application to show and store.
+  serial::TComOpenResult PortResult;
+
+ private:
+  void HandleKey(std::uint8_t ch, std::uint8_t scan);
+  // Performs a command of the window; false when it is not one of them.
+  bool PerformCommand(std::uint16_t command);
+  void ScrollBy(int delta);
+  void SendByte(std::uint8_t c);
+  void KeepTypedLine(std::uint8_t ch);
+  void SendEnter(std::uint8_t lineMode);
+  // The byte or sequence of a key other than Enter in VAX mode; true when a
+  // sequence went out and nothing more is to be sent.
+  bool TranslateVax(std::uint8_t& ch, std::uint8_t scan, bool upper);
+
+  platform::Clock& clock_;
+  TScrollBar* vScrollBar_ = nullptr;
+};

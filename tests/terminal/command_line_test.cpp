@@ -1,0 +1,153 @@
+// The command lines: when a typed command is handed on as cmSendTypedLine,
+// and the scroll keys of the terminal window's line.
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "app/program_state.h"
+#include "terminal/command_history.h"
+#include "terminal/command_line.h"
+#include "terminal/send_line.h"
+#include "tests/terminal/term_fixture.h"
+#include "tests/tv/tv_fixture.h"
+#include "tv/history_list.h"
+
+namespace {
+
+class CommandLineTest : public TvTest {
+ protected:
+  CommandLineTest() {
+    ResetProgramState();
+    ClearHistory();
+    SendLine.clear();
+    owner.SetState(sfFocused, true);
+  }
+  void MakeLine(bool scrollKeys) {
+    line = new TCommandLine(TRect(0, 0, 40, 1), kCommandLineMax, scrollKeys);
+    owner.Insert(line);
+    line->Select();
+  }
+  TEvent Press(std::uint16_t keyCode) {
+    TEvent event = MakeKeyEvent(keyCode);
+    owner.HandleEvent(event);
+    return event;
+  }
+  void Type(const std::string& keys) {
+    for (char c : keys) Press(c == '\r' ? static_cast<std::uint16_t>(kbEnter) : static_cast<std::uint8_t>(c));
+  }
+
+  TEventLog owner;
+  TCommandLine* line = nullptr;
+};
+
+TEST_F(CommandLineTest, TerminatorsHandTheLineOnByLinkModeAndAuto) {
+  struct Case {
+    const char* Name;
+    std::uint8_t LinkMode;
+    bool Auto;
+    const char* Keys;
+    const char* Sent;  // null: nothing posted
+    const char* Left;
+  };
+  const Case cases[] = {
+      {"MMC semicolon", kLinkMmc, false, "abc;", "abc;", ""},
+      {"MMC question mark", kLinkMmc, false, "dsp?", "dsp?", ""},
+      {"MMC less-than", kLinkMmc, false, "x<", "x<", ""},
+      {"MPT semicolon without AUTO", kLinkMpt, false, "abc;", nullptr, "abc;"},
+      {"MPT Enter", kLinkMpt, false, "abc;\r", "abc;", ""},
+      {"MPT semicolon with AUTO", kLinkMpt, true, "abc;", "abc;", ""},
+      {"VAX period with AUTO", kLinkVax, true, "ab.", "ab.", ""},
+      {"VAX Enter on an empty line", kLinkVax, false, "\r", "", ""},
+      {"plain text", kLinkMmc, false, "abc", nullptr, "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Config.LinkMode = c.LinkMode;
+    Config.AutoMode = c.Auto;
+    MakeLine(true);
+    owner.Events.clear();
+    SendLine = "old";
+    Type(c.Keys);
+    if (c.Sent == nullptr) {
+      EXPECT_TRUE(owner.Events.empty());
+      EXPECT_EQ(SendLine, "old");
+    } else {
+      ASSERT_EQ(owner.Events.size(), 1u);
+      EXPECT_EQ(owner.Events[0].what, evTermCommand);
+      EXPECT_EQ(owner.Events[0].message.command, cmSendTypedLine);
+      EXPECT_EQ(SendLine, c.Sent);
+    }
+    EXPECT_EQ(line->Data, c.Left);
+    delete line;
+  }
+}
+
+TEST_F(CommandLineTest, ScrollKeysPostScrollCommandsOnlyWhenAskedAndAreAlwaysConsumed) {
+  struct Case {
+    std::uint16_t Key;
+    std::uint16_t Command;
+  };
+  const Case cases[] = {{kbDown, cmScrollLineDown}, {kbUp, cmScrollLineUp},
+                        {kbPgDn, cmScrollPageDown}, {kbPgUp, cmScrollPageUp}};
+  for (bool scrollKeys : {true, false}) {
+    MakeLine(scrollKeys);
+    Type("ab");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "scroll keys " << scrollKeys << " key " << c.Key);
+      owner.Events.clear();
+      EXPECT_EQ(Press(c.Key).what, evNothing);
+      if (scrollKeys) {
+        ASSERT_EQ(owner.Events.size(), 1u);
+        EXPECT_EQ(owner.Events[0].what, evTermCommand);
+        EXPECT_EQ(owner.Events[0].message.command, c.Command);
+      } else {
+        EXPECT_TRUE(owner.Events.empty());
+      }
+      EXPECT_EQ(line->Data, "ab");
+    }
+    delete line;
+  }
+}
+
+TEST_F(CommandLineTest, LongestCommandFillsSendLineWithItsTerminator) {
+  Config.LinkMode = kLinkMmc;
+  MakeLine(true);
+  Type(std::string(300, 'x'));
+  EXPECT_EQ(line->Data.size(), static_cast<std::size_t>(kCommandLineMax));
+  Type(";");
+  EXPECT_EQ(SendLine, std::string(kCommandLineMax, 'x') + ";");
+}
+
+// Notes each opening of the list instead of running it.
+class ProbeHistory : public TCommandHistory {
+ public:
+  using TCommandHistory::TCommandHistory;
+  THistoryWindow* InitHistoryWindow(const TRect&) override {
+    ++Opened;
+    return nullptr;
+  }
+  int Opened = 0;
+};
+
+TEST_F(CommandLineTest, HistoryCommandSelectsTheLineAndOpensItsList) {
+  MakeLine(true);
+  Type("abcd");
+  auto* history = new ProbeHistory(TRect(40, 0, 43, 1), line, kCommandHistoryId);
+  owner.Insert(history);
+  auto* other = new TInputLine(TRect(0, 2, 40, 3), 10);
+  owner.Insert(other);
+  other->Select();
+
+  TEvent unrelated = MakeCommandEvent(evCommand, cmSendMM);
+  history->HandleEvent(unrelated);
+  EXPECT_EQ(history->Opened, 0);
+  EXPECT_EQ(owner.Current, other);
+
+  TEvent event = MakeCommandEvent(evCommand, cmHistory);
+  history->HandleEvent(event);
+  EXPECT_EQ(history->Opened, 1);
+  EXPECT_EQ(event.what, evNothing);
+  EXPECT_EQ(owner.Current, line);
+  EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "abcd");  // recorded on opening
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Lines sent by the terminal window: typed commands, batch lines in pieces,
+// the batch pause, the fixed texts and control codes, the answer-back and
+// terminal replies.
+#include <gtest/gtest.h>
+
+#include "terminal/answer_back.h"
+#include "terminal/command_line.h"
+#include "tests/terminal/transmit_fixture.h"
+
+namespace {
+
+TEST_F(TransmitTest, MmcCommandGoesOutWhenItsTerminatorIsTyped) {
+  Config.LinkMode = kLinkMmc;
+  Type("abc");
+  EXPECT_EQ(window->CmdLine->Data, "abc");
+  Type(";");
+  EXPECT_EQ(Sent(), "ABC;\x0A");
+  EXPECT_EQ(window->CmdLine->Data, "");
+  ASSERT_EQ(HistoryCount(kCommandHistoryId), 1);
+  EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "abc;");
+}
+
+TEST_F(TransmitTest, MptCommandWithoutAutoWaitsForEnter) {
+  Config.LinkMode = kLinkMpt;
+  Type("abc;");
+  EXPECT_EQ(window->CmdLine->Data, "abc;");
+  Type("\r");
+  EXPECT_EQ(Sent(), "ABC;\x0D");
+  EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "abc;");
+}
+
+TEST_F(TransmitTest, OnlyCommandsLongerThanThreeCharactersAreRecorded) {
+  Config.LinkMode = kLinkMpt;
+  struct Case {
+    const char* Typed;
+    const char* Bytes;
+    int Recorded;
+  };
+  for (Case c : {Case{"ab\r", "AB\x0D", 0}, Case{"abc\r", "ABC\x0D", 0}, Case{"abcd\r", "ABCD\x0D", 1}}) {
+    SCOPED_TRACE(c.Typed);
+    ClearHistory();
+    Type(c.Typed);
+    EXPECT_EQ(Sent(), c.Bytes);
+    EXPECT_EQ(HistoryCount(kCommandHistoryId), c.Recorded);
+  }
+}
+
+TEST_F(TransmitTest, LongBatchLineGoesOutInPiecesOfEightyWithPauses) {
+  Config.LinkMode = kLinkMmc;
+  std::string line = std::string(80, 'A') + std::string(80, 'B') + std::string(10, 'C');
+  SetSendLine(line);
+  TEvent event = Command(evCommand, cmSendBatchLine);
+  EXPECT_EQ(event.what, evNothing);
+  EXPECT_EQ(Sent(), std::string(80, 'A') + "\x0A" + std::string(80, 'B') + "\x0A" +
+                        std::string(10, 'C') + "\x0A");
+  // 81 bytes, a pause, 81 bytes, a pause, 11 bytes.
+  EXPECT_EQ(transcript,
+            std::string(81, '.') + "<500>" + std::string(81, '.') + "<500>" + std::string(11, '.'));
+  EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+}
+
+TEST_F(TransmitTest, LineOfExactlyEightyHasNoPause) {
+  SetSendLine(std::string(80, 'A'));
+  Command(evTermCommand, cmSendBatchLine);
+  EXPECT_EQ(Sent(), std::string(80, 'A') + "\x0A");
+  EXPECT_EQ(transcript, std::string(81, '.'));
+}
+
+TEST_F(TransmitTest, BraceInALinePausesARunningBatchOnly) {
+  struct Case {
+    std::uint8_t StateBefore;
+    std::string Bytes;
+    std::uint8_t StateAfter;
+  };
+  for (Case c : {Case{kBatchRunning, "ABC", kBatchPaused}, Case{kBatchIdle, "ABC{DEF\x0A", kBatchIdle},
+                 Case{kBatchPaused, "ABC{DEF\x0A", kBatchPaused}}) {
+    SCOPED_TRACE(static_cast<int>(c.StateBefore));
+    BatchState = c.StateBefore;
+    RefreshFlags = 0;
+    SetSendLine("ABC{DEF");
+    Command(evCommand, cmSendBatchLine);
+    EXPECT_EQ(Sent(), c.Bytes);
+    EXPECT_EQ(BatchState, c.StateAfter);
+    EXPECT_EQ((RefreshFlags & kRefreshStatusLine) != 0, c.StateBefore == kBatchRunning);
+  }
+}
+
+TEST_F(TransmitTest, EscapeEndsRunningOrPausedBatchAtEveryLevelAndIsSent) {
+  for (std::uint8_t state : {kBatchRunning, kBatchPaused}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    BatchState = state;
+    BatchLevel = 3;
+    LinePending = true;
+    RefreshFlags = 0;
+    Key(evTermKey, kbEsc);
+    EXPECT_EQ(BatchState, kBatchIdle);
+    EXPECT_EQ(BatchLevel, 0);
+    EXPECT_FALSE(LinePending);
+    EXPECT_NE(RefreshFlags & kRefreshStatusLine, 0);
+    EXPECT_EQ(Sent(), "\x1B");
+  }
+}
+
+TEST_F(TransmitTest, AnswerBackFollowsAHundredMillisecondPause) {
+  unsetenv("KORVELT_ANSWERBACK");
+  Command(evTermCommand, cmAnswerBack);
+  EXPECT_EQ(Sent(), std::string("\x02KORVELT  \x0D\x04"));
+  EXPECT_EQ(transcript, "<100>" + std::string(12, '.'));
+}
+
+TEST_F(TransmitTest, TermReplySendsExactlyReplyTextAfterAPause) {
+  Config.LinkMode = kLinkVax;
+  ReplyText = "\x1B[0n";
+  TEvent event = Command(evTermCommand, cmTermReply);
+  EXPECT_EQ(event.what, evNothing);
+  EXPECT_EQ(Sent(), "\x1B[0n");
+  EXPECT_EQ(transcript, "<100>....");
+}
+
+struct CommandCase {
+  const char* Name;
+  std::uint8_t LinkMode;
+  std::uint16_t What;
+  std::uint16_t Command;
+  std::string Bytes;
+  std::string Transcript;
+  bool Consumed;
+};
+
+const CommandCase kCommandCases[] = {
+    {"MMC break holds the line", kLinkMmc, evCommand, cmBreak, "", "<300>", false},
+    {"MPT break is ESC", kLinkMpt, evTermCommand, cmBreak, "\x1B", ".", false},
+    {"cancel line is CAN", kLinkMpt, evCommand, cmCancelLine, "\x18", ".", false},
+    {"cancel VAX is SUB", kLinkVax, evTermCommand, cmCancelVax, "\x1A", ".", false},
+    {"MM in MPT", kLinkMpt, evCommand, cmSendMM, "MM\x0D", "...", false},
+    {"MMC password ends with ;", kLinkMmc, evCommand, cmSendPassword, "Pw7;\x0A", ".....", false},
+    {"VAX password as stored", kLinkVax, evTermCommand, cmSendPassword, "Pw7\x0D", "....", false},
+    {"typed line as evCommand", kLinkMpt, evCommand, cmSendTypedLine, "DIR\x0D", "....", true},
+    {"typed line as evTermCommand", kLinkMmc, evTermCommand, cmSendTypedLine, "DIR\x0A", "....", true},
+};
+
+TEST_F(TransmitTest, CommandsSendTheirTextsAndCodes) {
+  Config.MmcPassword.Assign("Pw7");
+  for (const CommandCase& c : kCommandCases) {
+    SCOPED_TRACE(c.Name);
+    Config.LinkMode = c.LinkMode;
+    SetSendLine("dir");
+    TEvent event = Command(c.What, c.Command);
+    EXPECT_EQ(Sent(), c.Bytes);
+    EXPECT_EQ(transcript, c.Transcript);
+    EXPECT_EQ(event.what == evNothing, c.Consumed);
+  }
+  // Neither the password nor short lines went to the history.
+  EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+}
+
+TEST_F(TransmitTest, PasswordAfterDirectTypingStaysOutOfTheHistory) {
+  Config.LinkMode = kLinkMmc;
+  Config.MmcPassword.Assign("SECRET");
+  window->TypedLine = "abc";
+  Command(evCommand, cmSendPassword);
+  EXPECT_EQ(Sent(), "SECRET;\x0A");
+  EXPECT_EQ(window->TypedLine, "");
+  EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+}
+
+TEST(AnswerBackTest, IdentificationIsExactlyNineCharacters) {
+  struct Case {
+    const char* Env;
+    const char* Id;
+  };
+  for (Case c : {Case{nullptr, "KORVELT  "}, Case{"ABC", "ABC      "}, Case{"S12-OPER-LONGER", "S12-OPER-"},
+                 Case{"", "         "}}) {
+    SCOPED_TRACE(c.Env == nullptr ? "unset" : c.Env);
+    if (c.Env == nullptr) unsetenv("KORVELT_ANSWERBACK");
+    else setenv("KORVELT_ANSWERBACK", c.Env, 1);
+    EXPECT_EQ(AnswerBack(), std::string("\x02") + c.Id + "\x0D\x04");
+  }
+  unsetenv("KORVELT_ANSWERBACK");
+}
+
+}  // namespace

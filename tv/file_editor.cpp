@@ -1,0 +1,126 @@
+#include "tv/file_editor.h"
+
+#include <filesystem>
+#include <span>
+
+#include "platform/atomic_file.h"
+#include "tv/editor_commands.h"
+#include "tv/group.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kNewFileMode = 0666;
+constexpr unsigned kPermissionBits = 0777;
+
+// The name can be written: its directory exists and it is no directory or
+// device of its own.
+bool CanCreate(const std::string& name) {
+  std::error_code ec;
+  fs::path dir = fs::path(name).parent_path();
+  if (!fs::is_directory(dir.empty() ? fs::path(".") : dir, ec)) return false;
+  fs::file_status st = fs::status(name, ec);
+  return st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular;
+}
+
+// The permissions to give the new file: those of the file it replaces.
+unsigned FileMode(const std::string& name) {
+  std::error_code ec;
+  fs::file_status st = fs::status(name, ec);
+  if (st.type() != fs::file_type::regular) return kNewFileMode;
+  return static_cast<unsigned>(st.permissions()) & kPermissionBits;
+}
+
+}  // namespace
+
+std::string DiskText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+                         TIndicator* indicator, std::string fileName)
+    : TEditor(bounds, hScrollBar, vScrollBar, indicator), FileName(std::move(fileName)) {
+  if (!FileName.empty()) IsValid = LoadFile();
+}
+
+bool TFileEditor::LoadFile() {
+  std::error_code ec;
+  if (fs::status(FileName, ec).type() == fs::file_type::not_found) return SetText({});
+  auto bytes = platform::ReadFileHead(FileName, Buffer.Limit() + 1);
+  if (!bytes) {
+    EditorDialog(edReadError, FileName.c_str());
+    return false;
+  }
+  if (bytes->size() > Buffer.Limit()) {
+    EditorDialog(edFileTooLarge, FileName.c_str());
+    return false;
+  }
+  return SetText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
+
+bool TFileEditor::SaveAs() {
+  std::string name = FileName;
+  if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
+  FileName = name;
+  Message(Owner, evBroadcast, cmUpdateTitle, this);
+  bool saved = SaveFile();
+  if (IsClipboard()) FileName.clear();
+  return saved;
+}
+
+bool TFileEditor::SaveFile() {
+  if (!CanCreate(FileName)) {
+    EditorDialog(edCreateError, FileName.c_str());
+    return false;
+  }
+  std::string disk = DiskText(Buffer.Text());
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()), disk.size());
+  if (!platform::WriteFileAtomic(FileName, bytes, FileMode(FileName))) {
+    EditorDialog(edWriteError, FileName.c_str());
+    return false;
+  }
+  Modified = false;
+  Update(TTrack::None);
+  return true;
+}
+
+void TFileEditor::HandleEvent(TEvent& event) {
+  TEditor::HandleEvent(event);
+  if (event.what != evCommand) return;
+  switch (event.message.command) {
+    case cmSave: Save(); break;
+    case cmSaveAs: SaveAs(); break;
+    default: return;
+  }
+  ClearEvent(event);
+}
+
+void TFileEditor::UpdateCommands() {
+  TEditor::UpdateCommands();
+  SetCmdState(cmSave, true);
+  SetCmdState(cmSaveAs, true);
+}
+
+bool TFileEditor::Valid(std::uint16_t command) {
+  if (command == cmValid) return IsValid;
+  if (!Modified || command == cmReleasedFocus) return true;
+  std::uint16_t answer = FileName.empty() ? EditorDialog(edSaveUntitled)
+                                          : EditorDialog(edSaveModify, FileName.c_str());
+  switch (answer) {
+    case cmYes: return Save();
+    case cmNo:
+      Modified = false;
+      Update(TTrack::None);
+      return true;
+    default: return false;
+  }
+}

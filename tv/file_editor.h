@@ -1,0 +1,42 @@
+// TFileEditor: an editor on a disk file: loading (refused when the file does
+// not fit), saving with CR LF line ends, save as, and the question before
+// changes are thrown away.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "tv/editor.h"
+
+class TFileEditor : public TEditor {
+ public:
+  // Loads fileName unless it is empty. A name of no existing file starts an
+  // empty text under that name. A file that cannot be read or is longer than
+  // the buffer is reported (edReadError, edFileTooLarge) and leaves the
+  // editor not valid (Valid(cmValid) false).
+  TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              TIndicator* indicator, std::string fileName);
+
+  // cmSave and cmSaveAs.
+  void HandleEvent(TEvent& event) override;
+  bool LoadFile();
+  // Saves under FileName, or asks for a name first when there is none.
+  bool Save();
+  // Asks for a name (edSaveAs), takes it and saves; the clipboard forgets
+  // the name again afterwards.
+  bool SaveAs();
+  // Writes the text to FileName: every line break as CR LF, through a
+  // temporary file that replaces the old one only when it is complete.
+  // Reports edCreateError or edWriteError; clears Modified on success.
+  bool SaveFile();
+  void UpdateCommands() override;
+  // cmValid: the file was loaded. Any other command except cmReleasedFocus
+  // (closing, quitting): a modified text asks whether to save it first
+  // (edSaveModify, or edSaveUntitled without a name): Yes saves, No drops
+  // the changes, Cancel keeps the editor.
+  bool Valid(std::uint16_t command) override;
+
+  std::string FileName;
+};
+
+// The text as it is written to disk: a LF without a CR before it becomes CR LF.
+std::string DiskText(std::string_view text);
