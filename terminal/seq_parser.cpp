@@ -9,8 +9,15 @@ struct TCell {
   std::uint8_t NextState;
 };
 
+constexpr std::uint8_t kEnq = 0x05;
+constexpr std::uint8_t kActIgnored = 3;  // a known sequence that does nothing
+
 TCell CellFor(std::uint8_t state, std::uint8_t c) {
-  if (c < kAnsFirstChar) return {kActContinue, state};
+  // ESC ENQ is the exchange's enquiry, complete in itself (the terminal
+  // window answers it); were it left open, the first character of the
+  // exchange's next output would be taken as its end and lost.
+  if (c == kEnq && state == 0) return {kActIgnored, 0};
+  if (c < kAnsFirstChar) return {kActContinue, state};  // ESC: a new sequence starts below
   if (state >= kAnsStates || c >= kAnsFirstChar + kAnsChars) return {kActPrint, 0};
   std::size_t column = c - kAnsFirstChar;
   return {AnsTables.AnsAction[state][column], AnsTables.AnsNextState[state][column]};
@@ -52,7 +59,11 @@ void StartSequence(TStep& step, TSeqParser& parser) {
 void ParseByte(TStep& step, TSeqParser& parser) {
   const std::uint8_t c = step.CurChar;
   step.Action = kActPrint;
-  if (parser.InSequence) {
+  // A control byte inside a sequence is handed back as it is, as outside
+  // one; the sequence goes on undisturbed. So a line feed in a broken
+  // sequence still ends the line in the scroll-back and the log.
+  bool passes = c < kAnsFirstChar && c != kEsc && !(c == kEnq && parser.State == 0);
+  if (parser.InSequence && !passes) {
     TCell cell = CellFor(parser.State, c);
     step.Action = cell.Action;
     switch (cell.Action) {

@@ -53,7 +53,9 @@ struct TSeqParser {
 // step.ParamCount and step.Params. ESC (state 0) and CSI (state 1) start a
 // sequence, also inside another one; the result is then kActContinue.
 // Inside a sequence, bytes that the tables have no cell for are taken so:
-//   00h..1Fh (but ESC)     ignored: kActContinue, the state stays
+//   ENQ right after ESC    the enquiry: ends the sequence with action 3 (ignored)
+//   00h..1Fh (but ESC)     handed back with action 0, as outside a sequence;
+//                          the sequence and its state stay as they were
 //   80h..FFh (but CSI)     an uncovered cell: ends the sequence with action 0
 //   any byte in a state above 5 (a table's next state out of range): likewise
 void ParseByte(TStep& step, TSeqParser& parser);

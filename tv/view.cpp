@@ -103,17 +103,6 @@ void TView::Draw() {
   WriteLine(0, 0, Size.x, Size.y, b);
 }
 
-bool TView::Exposed() const {
-  const TView* v = this;
-  for (; v->Owner != nullptr; v = v->Owner)
-    if ((v->State & sfVisible) == 0) return false;
-  return (v->State & (sfVisible | sfExposed)) == (sfVisible | sfExposed);
-}
-
-void TView::DrawView() {
-  if (Exposed()) Draw();
-}
-
 // Span output: a run of cells of one row, in the coordinates of some view,
 // travels up the owner chain. At each level the views in front of the current
 // one cut pieces out of it and their shadows darken it; what arrives at the
@@ -188,6 +177,21 @@ void TView::WriteCells(int x, int y, const platform::Cell* cells, int count) {
   int x1 = std::max(x, 0), x2 = std::min(x + count, Size.x);
   if (x1 >= x2) return;
   PutSpan(this, y, x1, x2, Span{cells, x, false, nullptr});
+}
+
+bool TView::Exposed() const {
+  const TView* v = this;
+  for (; v->Owner != nullptr; v = v->Owner)
+    if ((v->State & sfVisible) == 0) return false;
+  if ((v->State & (sfVisible | sfExposed)) != (sfVisible | sfExposed)) return false;
+  // Some cell must also be left uncovered by the views in front.
+  bool arrived = false;
+  for (int y = 0; y < Size.y && !arrived; ++y) PutSpan(this, y, 0, Size.x, Span{nullptr, 0, false, &arrived});
+  return arrived;
+}
+
+void TView::DrawView() {
+  if (Exposed()) Draw();
 }
 
 bool TView::CellVisible(int x, int y) const {

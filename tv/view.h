@@ -71,7 +71,8 @@ class TView {
   // Drawing. Draw fills the whole extent; DrawView draws only when exposed.
   virtual void Draw();
   void DrawView();
-  // True when the view and all its owners up to the application are visible.
+  // True when the view and all its owners up to the application are visible
+  // and at least one cell of the view is not covered by views in front.
   bool Exposed() const;
   // True when the cell (x, y) of the view is visible on the screen.
   bool CellVisible(int x, int y) const;

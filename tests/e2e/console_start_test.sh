@@ -9,14 +9,9 @@ here=$(dirname "$0")
 source "$here/tmux_helpers.sh"
 e2e_start
 
-peer_dir=$(mktemp -d)
-python3 "$here/pty_peer.py" "$peer_dir/path" "$peer_dir/received" "$peer_dir" &
-peer=$!
-trap 'kill $peer 2>/dev/null || true; rm -rf "$peer_dir"; e2e_cleanup' EXIT
-for _ in $(seq 50); do [ -s "$peer_dir/path" ] && break; sleep 0.1; done
-line=$(cat "$peer_dir/path")
+e2e_start_peer
 
-e2e_keys "KORVELT_COM2=$line $program; echo \"exit=\$?\"" Enter
+e2e_keys "KORVELT_COM2=$PEER_LINE $program; echo \"exit=\$?\"" Enter
 e2e_wait_for 'COM2 +9600 +7E1'
 screen=$(e2e_screen)
 row27=$(sed -n 28p <<<"$screen")

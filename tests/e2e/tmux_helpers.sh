@@ -4,12 +4,28 @@
 
 E2E_SOCKET="korvelt-e2e-$$"
 E2E_DIR=""
+PEER_DIR=""
+PEER_PID=""
+PEER_LINE=""
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
 e2e_cleanup() {
   e2e_tmux kill-server 2>/dev/null || true
+  [ -n "$PEER_PID" ] && kill "$PEER_PID" 2>/dev/null || true
+  [ -n "$PEER_DIR" ] && rm -rf "$PEER_DIR"
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+}
+
+# e2e_start_peer: a silent stand-in exchange (pty_peer.py) on a new
+# pseudo-terminal: its line in PEER_LINE, every byte it receives in
+# $PEER_DIR/received; a file dropped as $PEER_DIR/send-*.bin is sent.
+e2e_start_peer() {
+  PEER_DIR=$(mktemp -d)
+  python3 "$(dirname "${BASH_SOURCE[0]}")/pty_peer.py" "$PEER_DIR/path" "$PEER_DIR/received" "$PEER_DIR" &
+  PEER_PID=$!
+  for _ in $(seq 50); do [ -s "$PEER_DIR/path" ] && break; sleep 0.1; done
+  PEER_LINE=$(cat "$PEER_DIR/path")
 }
 
 # e2e_start: a fresh working directory and a shell in a detached 80 x 50 pane.

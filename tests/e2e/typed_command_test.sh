@@ -8,27 +8,22 @@ here=$(dirname "$0")
 source "$here/tmux_helpers.sh"
 e2e_start
 
-peer_dir=$(mktemp -d)
-python3 "$here/pty_peer.py" "$peer_dir/path" "$peer_dir/received" "$peer_dir" &
-peer=$!
-trap 'kill $peer 2>/dev/null || true; rm -rf "$peer_dir"; e2e_cleanup' EXIT
-for _ in $(seq 50); do [ -s "$peer_dir/path" ] && break; sleep 0.1; done
-line=$(cat "$peer_dir/path")
+e2e_start_peer
 
-e2e_keys "KORVELT_COM2=$line $program; echo \"exit=\$?\"" Enter
+e2e_keys "KORVELT_COM2=$PEER_LINE $program; echo \"exit=\$?\"" Enter
 e2e_wait_for 'COM2 +9600 +7E1'
 e2e_keys -l 'abc'
 e2e_keys -H 3b  # tmux would take a trailing ";" for its own command separator
 
 for _ in $(seq 100); do
-  [ "$(od -An -tx1 "$peer_dir/received" | tr -d ' \n')" = "4142433b0a" ] && break
+  [ "$(od -An -tx1 "$PEER_DIR/received" | tr -d ' \n')" = "4142433b0a" ] && break
   sleep 0.1
 done
-got=$(od -An -tx1 "$peer_dir/received" | tr -d ' \n')
+got=$(od -An -tx1 "$PEER_DIR/received" | tr -d ' \n')
 [ "$got" = "4142433b0a" ] || { echo "the exchange received: $got"; exit 1; }
 
-printf 'ABC;\r\n  SUBSCRIBER 4711 ACTIVE\r\n\003' > "$peer_dir/reply.tmp"
-mv "$peer_dir/reply.tmp" "$peer_dir/send-1.bin"
+printf 'ABC;\r\n  SUBSCRIBER 4711 ACTIVE\r\n\003' > "$PEER_DIR/reply.tmp"
+mv "$PEER_DIR/reply.tmp" "$PEER_DIR/send-1.bin"
 e2e_wait_for 'SUBSCRIBER 4711 ACTIVE'
 
 e2e_keys M-x

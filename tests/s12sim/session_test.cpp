@@ -117,8 +117,12 @@ TEST_F(SessionTest, PasswordNeverReachesTheLogOrNotes) {
   Type("MM\n");
   session_.TakeReceivedLog();
   Type("TOP");
-  Type("SECRET;\n");
+  Type("SE;CRET;\n");
   EXPECT_EQ(session_.TakeReceivedLog(), "<password>;\n");
+  Type("MM\r\n");
+  session_.TakeReceivedLog();
+  Type("\r\n");
+  EXPECT_EQ(session_.TakeReceivedLog(), "\r\n");  // an empty answer shows as empty
   for (const std::string& note : session_.TakeNotes()) {
     EXPECT_EQ(note.find("SECRET"), std::string::npos) << note;
   }

@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/program_state.h"
 #include "terminal/command_line.h"
+#include "terminal/interpret.h"
 #include "terminal/term_palette.h"
 #include "terminal/term_screen.h"
 #include "tests/terminal/term_fixture.h"
@@ -132,3 +133,29 @@ TEST(TermPaletteTest, ThreeWindowPalettesWithControlEntries) {
 }
 
 }  // namespace
+
+// While the terminal window covers the screen window, the screen is not drawn:
+// a clear the host asks for waits, and so do the bytes after it.
+TEST_F(ScreenWindowTest, AClearWaitsWhileTheWindowIsCoveredAndHappensWhenItShows) {
+  owner.State |= sfExposed;
+  TTermScreen& term = *window->Screen;
+  window->DrawView();
+  ASSERT_FALSE(term.ClearPending);
+  auto* cover = new TView(TRect(0, 0, 80, 24));
+  owner.Insert(cover);
+
+  const std::uint8_t bytes[] = {'x', 0x0C, 'A'};
+  ring.Put(bytes, sizeof bytes);
+  Interpret(term);
+  EXPECT_TRUE(term.ClearPending);
+  EXPECT_EQ(term.Cells[0][0] & 0xFF, 'x');
+  EXPECT_EQ(term.ReadPos, 7) << "the byte after the form feed waits";
+
+  owner.Remove(cover);
+  delete cover;
+  window->DrawView();
+  EXPECT_FALSE(term.ClearPending);
+  Interpret(term);
+  EXPECT_EQ(term.Cells[0][0] & 0xFF, 'A');
+  EXPECT_EQ(term.Cells[0][1] & 0xFF, ' ');
+}

@@ -117,7 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "Z"},
         FilterCase{
             "ControlBytesDropped", true, {std::string("a\x00\x01\x07\tb\x1A\x1F", 8)}, {}, "ab"},
-        FilterCase{"HighBytesKept", true, {"\xB3\xC4\xFF"}, {}, "\xB3\xC4\xFF"}),
+        FilterCase{"HighBytesKept", true, {"\xB3\xC4\xFF"}, {}, "\xB3\xC4\xFF"},
+        // The line feed still ends the line; the sequence goes on and
+        // takes the "n" (a status request) as its end.
+        FilterCase{"LineFeedInsideABrokenSequence", true, {"A\x1B[1\r\nnext\r\n"}, {"A", "ext"}, ""},
+        FilterCase{"EnquiryEndsItsSequence",
+                   true,
+                   {"\x1B\x05", "\r\nANSWERBACK\r\n"},
+                   {"", "ANSWERBACK"},
+                   ""}),
     CaseName());
 
 TEST_F(DeviceTest, TheBreakInsideAnUnfinishedSequenceStillBreaks) {

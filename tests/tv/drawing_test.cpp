@@ -50,6 +50,28 @@ TEST_F(DrawingTest, WritesAreClippedToTheOwnersExtent) {
   EXPECT_EQ(Row(4).substr(0, 8), "        ");
 }
 
+// A view that counts its Draw calls.
+class TCountDraws : public TView {
+ public:
+  using TView::TView;
+  void Draw() override { ++Draws; }
+  int Draws = 0;
+};
+
+TEST_F(DrawingTest, AViewWhollyCoveredByViewsInFrontIsNotDrawnAtAll) {
+  auto* back = new TCountDraws(TRect(0, 0, 10, 3));
+  root.Insert(back);
+  root.Insert(new TFill(TRect(0, 0, 6, 3), 'l'));
+  int before = back->Draws;
+  back->DrawView();
+  EXPECT_TRUE(back->Exposed()) << "columns 6..9 still show";
+  EXPECT_EQ(back->Draws, before + 1);
+  root.Insert(new TFill(TRect(6, 0, 10, 3), 'r'));
+  EXPECT_FALSE(back->Exposed());
+  back->DrawView();
+  EXPECT_EQ(back->Draws, before + 1);
+}
+
 TEST_F(DrawingTest, HiddenViewsAndViewsOutsideAnExposedRootDrawNothing) {
   auto* hidden = new TFill(TRect(0, 0, 5, 1), 'h');
   hidden->State &= static_cast<std::uint16_t>(~sfVisible);

@@ -13,8 +13,6 @@ constexpr char kCan = '\x18';
 constexpr const char* kEnquiry = "\x1b\x05";
 constexpr const char* kPasswordRequest = "\r\nPASSWORD:";
 
-bool IsLineEnd(std::uint8_t byte) { return byte == 0x0D || byte == 0x0A; }
-
 // The LINES parameter of STREAM when it is a number from 1 to the most
 // lines of a stream; 0 otherwise.
 std::size_t StreamLineCount(const ParsedCommand& command) {
@@ -63,23 +61,19 @@ void Session::ReceiveData(std::uint8_t byte, std::int64_t nowNs) {
 }
 
 void Session::ReadPasswordByte(std::uint8_t byte) {
-  const bool secret = byte >= 0x20 && byte != ';';
-  if (!secret) {
-    receivedLog_.push_back(static_cast<char>(byte));
-  } else if (!passwordLogged_) {
-    receivedLog_ += "<password>";
-    passwordLogged_ = true;
-  }
   ReadStep step = reader_.Feed(byte);
-  if (IsLineEnd(byte)) Send(step.Echo);  // the password itself is never echoed
-  if (!step.Done) return;
-  passwordLogged_ = false;
-  mode_ = Mode::Command;
-  if (step.Done->TooLong) {
-    CheckPassword("");
-  } else {
-    CheckPassword(step.Done->Text);
+  if (!step.Done) {
+    if (byte < 0x20) receivedLog_.push_back(static_cast<char>(byte));
+    return;
   }
+  // The log shows that a password came and how it was ended, nothing of it.
+  const std::string& text = step.Done->Text;
+  if (!text.empty() || step.Done->TooLong) receivedLog_ += "<password>";
+  if (!text.empty() && text.back() == ';') receivedLog_.push_back(';');
+  receivedLog_.push_back(static_cast<char>(byte));
+  Send(step.Echo);  // only the line end: the password itself is never echoed
+  mode_ = Mode::Command;
+  CheckPassword(step.Done->TooLong ? "" : text);
 }
 
 void Session::CheckPassword(const std::string& text) {
@@ -155,7 +149,6 @@ bool Session::ExecuteTestCommand(const ParsedCommand& command, std::int64_t nowN
 
 void Session::Break() {
   reader_.Clear();
-  passwordLogged_ = false;
   mode_ = Mode::Password;
   Note("asking for the password");
   Send(kPasswordRequest);
@@ -176,7 +169,6 @@ std::int64_t Session::WaitNs(std::int64_t nowNs) const {
 void Session::Reset() {
   reader_.Clear();
   mode_ = Mode::Command;
-  passwordLogged_ = false;
   promptArmed_ = false;
 }
 

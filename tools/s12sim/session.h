@@ -63,7 +63,6 @@ class Session {
   Mode mode_ = Mode::Command;
   AnswerBackCheck answerBack_;
   std::int64_t answerBackDeadlineNs_ = 0;
-  bool passwordLogged_ = false;  // "<password>" is in the log for this line
   bool promptArmed_ = false;
   unsigned jobNumber_ = 0;
   std::string receivedLog_;

@@ -144,7 +144,8 @@ Log-on:
   MM                        (with or without ";") asks "PASSWORD:"; the next
                             line (a trailing ";" is removed) is checked
                             against --password: "PASSWORD ACCEPTED" and ETX,
-                            or "PASSWORD REJECTED" and ETX.
+                            or "PASSWORD REJECTED" and ETX (also for an empty
+                            line or one longer than 160 characters).
   Break                     a break seen on a --device line asks for the
                             password like MM. A break on a pseudo-terminal
                             cannot be seen (the kernel does not pass it to
