@@ -12,11 +12,27 @@ make_stream=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 peer=""
-trap 'tmux -L flood kill-server 2>/dev/null || true; [ -n "$peer" ] && kill "$peer" 2>/dev/null; rm -rf "$work"' EXIT
+socket=""
+panes="cfg console picocom"
+# Ends the panes by name (run_pane runs in a subshell that does not share
+# $socket) and removes their sockets, then the peer and the files. Runs
+# under set -e, so nothing in it may fail.
+cleanup() {
+  local name
+  for name in $panes; do
+    tmux -L "flood-$$-$name" kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/flood-$$-$name"
+  done
+  if [ -n "$peer" ]; then kill "$peer" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 "$make_stream" "$work/stream.bin"
 marker="END OF FLOOD $$"
-printf '%s\r\n' "$marker" >> "$work/stream.bin"
+# The stream may end inside a line: the marker gets a line of its own, so that
+# it is never broken at the line width.
+printf '\r\n%s\r\n' "$marker" >> "$work/stream.bin"
 
 # start_peer NAME: a peer with the stream; its line's path in $line.
 start_peer() {
@@ -28,34 +44,53 @@ start_peer() {
 }
 stop_peer() { kill "$peer" 2>/dev/null || true; wait "$peer" 2>/dev/null || true; peer=""; }
 
-pane_shows() { tmux -L flood capture-pane -p | grep -qF "$1"; }
+# new_pane NAME COMMAND: COMMAND in an 80 x 50 pane of a tmux server of its
+# own (a server being shut down must not be reused by the next pane).
+new_pane() {
+  socket="flood-$$-$1"
+  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 50 -c "$work/run" "$2"
+}
+end_pane() { [ -z "$socket" ] || tmux -L "$socket" kill-server 2>/dev/null || true; socket=""; }
+# Tests on captured text, not through a pipe: grep -q leaving early would
+# fail the pipe (pipefail) while the text is there.
+pane_shows() { [[ "$(tmux -L "$socket" capture-pane -p 2>/dev/null)" == *"$1"* ]]; }
+# Only the end of the log is looked at, so that polling costs the console
+# nothing while the log grows.
+log_ends_with_marker() { [[ "$(tail -c 256 "$1" 2>/dev/null)" == *"$marker"* ]]; }
 
-# run_pane COMMAND READY_TEXT: starts COMMAND in a fresh pane, waits for
+# run_pane NAME COMMAND READY_TEXT: starts COMMAND in a new pane, waits for
 # READY_TEXT, releases the stream and prints the seconds until the marker
-# shows (and, with LOG set, is in the log).
+# shows (and, with LOG set, is in the log); "timeout" after two minutes.
 run_pane() {
-  tmux -L flood kill-server 2>/dev/null || true
-  tmux -L flood -f /dev/null new-session -d -x 80 -y 50 -c "$work/run" "$1"
-  for _ in $(seq 100); do pane_shows "$2" && break; sleep 0.1; done
-  local start end
+  new_pane "$1" "$2"
+  for _ in $(seq 100); do pane_shows "$3" && break; sleep 0.1; done
+  local start end deadline=$((SECONDS + 120))
   start=$(date +%s.%N)
   touch "$work/go"
-  while ! pane_shows "$marker" || { [ -n "${LOG:-}" ] && ! grep -qF "$marker" "$LOG" 2>/dev/null; }; do
+  until pane_shows "$marker" && { [ -z "${LOG:-}" ] || log_ends_with_marker "$LOG"; }; do
+    if ((SECONDS > deadline)); then
+      end_pane
+      echo timeout
+      return
+    fi
     sleep 0.02
   done
   end=$(date +%s.%N)
+  end_pane
   echo "$end - $start" | bc
 }
 
 mkdir -p "$work/run"
+# The console filters with the sequence tables it is shipped with.
+cp "$here/../data/KORVELT.ANS" "$work/run/"
 # The console's own default configuration, then with the log on (LogMode 1
 # at offset 6, LogName at 188).
 start_peer cfg
-tmux -L flood -f /dev/null new-session -d -x 80 -y 50 -c "$work/run" "KORVELT_COM2=$line $program"
+new_pane cfg "KORVELT_COM2=$line $program"
 for _ in $(seq 100); do pane_shows "COM2" && break; sleep 0.1; done
-tmux -L flood send-keys M-x
+tmux -L "$socket" send-keys M-x
 for _ in $(seq 100); do [ -s "$work/run/KORVELT.CFG" ] && break; sleep 0.1; done
-tmux -L flood kill-server 2>/dev/null || true
+end_pane
 stop_peer
 python3 - "$work/run/KORVELT.CFG" "$work/run/FLOOD.LOG" <<'PY'
 import sys
@@ -68,15 +103,16 @@ open(path, "wb").write(bytes(data))
 PY
 
 start_peer console
-console=$(LOG="$work/run/FLOOD.LOG" run_pane "KORVELT_COM2=$line $program" "COM2")
+console=$(LOG="$work/run/FLOOD.LOG" run_pane console "KORVELT_COM2=$line $program" "COM2")
 stop_peer
 echo "korvelt: last line shown and logged after ${console} s"
 complete=0
+[ "$console" != timeout ] || complete=1
 python3 "$here/flood_expected.py" "$work/stream.bin" "$work/run/FLOOD.LOG" || complete=1
 
 if command -v picocom >/dev/null; then
   start_peer picocom
-  picocom=$(run_pane "picocom -q -b 9600 $line" "")
+  picocom=$(run_pane picocom "picocom -b 9600 $line" "Terminal ready")
   stop_peer
   echo "picocom: last line shown after ${picocom} s"
 else

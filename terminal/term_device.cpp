@@ -49,12 +49,29 @@ void TTermDevice::Receive() {
   std::uint16_t start = 0, count = 0;
   Port.TakeReceived(start, count);
   if (count == 0) return;
-  ReceiveBytes(Port.Ring().RxBuffer.data() + start, count);
+  int lines = Limit.y;
+  StoreReceived(Port.Ring().RxBuffer.data() + start, count, lines);
+  // A run that ends at the end of the ring may go on at its start: those
+  // bytes were waiting at this pass too, so they are handled in it and the
+  // view is drawn once for both. Taking them gives the first run's room back,
+  // which is done with by now.
+  if (start + count == serial::RxRing::kSize) {
+    Port.TakeReceived(start, count);
+    StoreReceived(Port.Ring().RxBuffer.data() + start, count, lines);
+  }
+  ShowLines(lines, true);
+  NoteActivity();
 }
 
 void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return;
   int lines = Limit.y;
+  StoreReceived(bytes, count, lines);
+  ShowLines(lines, true);
+  NoteActivity();
+}
+
+void TTermDevice::StoreReceived(const std::uint8_t* bytes, std::size_t count, int& lines) {
   while (count > 0) {
     std::size_t piece = std::min(count, kPieceBytes);
     std::string out = CutLines(bytes, piece, lines);
@@ -63,8 +80,6 @@ void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {
     bytes += piece;
     count -= piece;
   }
-  ShowLines(lines, true);
-  NoteActivity();
 }
 
 std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, int& lines) {

@@ -31,7 +31,9 @@ class TTermDevice : public TTerminal {
   // Opens the driver from a COM mode with CharDelay, Config.MouseIrq and
   // XonXoffOption.
   virtual serial::TComOpenResult OpenPort(std::uint16_t mode);
-  // Takes the newly received run from Port and handles it (ReceiveBytes).
+  // Takes the newly received bytes from Port (the run up to the end of the
+  // ring and, when they wrap, the one from its start) and handles them as
+  // ReceiveBytes does, with one redraw.
   virtual void Receive();
   // Appends s (its first 255 bytes) and a line feed without drawing; drops
   // the oldest lines to make room.
@@ -56,6 +58,9 @@ class TTermDevice : public TTerminal {
   // stored, so that what they become always fits into the buffer.
   static constexpr std::size_t kPieceBytes = serial::RxRing::kSize;
 
+  // Cuts bytes into lines and stores them in the buffer, without drawing;
+  // lines counts the lines held.
+  void StoreReceived(const std::uint8_t* bytes, std::size_t count, int& lines);
   // Runs the watchers and the filter over bytes, logs each completed line
   // and returns what goes to the buffer; lines counts the line feeds.
   std::string CutLines(const std::uint8_t* bytes, std::size_t count, int& lines);

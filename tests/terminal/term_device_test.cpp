@@ -294,6 +294,36 @@ TEST_F(DeviceTest, ReceiveTakesTheRunFromThePortsRing) {
   EXPECT_EQ(device->Draws, 2);
 }
 
+TEST_F(DeviceTest, ReceiveTakesBytesThatWrapAtTheEndOfTheRingInOnePass) {
+  auto& portRing = const_cast<serial::RxRing&>(device->Port.Ring());
+  auto put = [&](const std::string& bytes) {
+    portRing.Put(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  };
+  // 100 lines of 80 bytes bring the ring's head 192 bytes short of its end.
+  std::string filler;
+  for (int i = 0; i < 100; ++i) filler += std::string(79, 'a') + "\n";
+  put(filler);
+  device->Receive();
+  ASSERT_EQ(device->Draws, 1);
+  // 400 bytes: 192 at the end of the ring, the rest from its start; the line
+  // across the seam must come out whole.
+  Lines wrapped;
+  std::string wrapping;
+  for (int i = 0; i < 10; ++i) {
+    wrapped.push_back("line " + std::to_string(i) + std::string(33, 'w'));
+    wrapping += wrapped.back() + "\n";
+  }
+  ASSERT_EQ(filler.size() + wrapping.size(), serial::RxRing::kSize + 208);
+  put(wrapping);
+  device->Receive();
+  Lines logged = LoggedLines();
+  ASSERT_EQ(logged.size(), 110U);
+  EXPECT_EQ(Lines(logged.begin() + 100, logged.end()), wrapped);
+  EXPECT_EQ(device->Draws, 2) << "both runs in one pass, drawn once";
+  device->Receive();
+  EXPECT_EQ(device->Draws, 2) << "nothing left for the next pass";
+}
+
 TEST_F(DeviceTest, OpenPortUsesTheCharDelayAndReportsAFailure) {
   ScopedEnv com1("KORVELT_COM1", "/nonexistent/korvelt-tty");
   ScopedEnv com2("KORVELT_COM2", "/nonexistent/korvelt-tty");
