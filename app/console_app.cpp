@@ -225,7 +225,7 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     return true;
   }
   if (command >= cmVideo25 && command <= cmVideo34) {
-    return SelectVideoMode(command & 0x7FFF, CheckMenuBar());
+    return SelectVideoMode(command & 0x7FFF, CheckMenuBar(), [this] { LocateTermScreen(); });
   }
   if (auto mode = serial::ModeForCommand(command, Config.ComMode)) {
     ReopenPort(*mode);
@@ -277,6 +277,15 @@ void TConsoleApp::RefreshBars() {
     if (!(RefreshFlags & kRefreshMenuBar)) SetRadioChecks(*CheckMenuBar());
   }
   RefreshFlags = 0;
+}
+
+// The screen keeps its grid, cursor and modes; only its view moves to the
+// window's new extent below the command line.
+void TConsoleApp::LocateTermScreen() {
+  if (ScreenWindow == nullptr || ScreenWindow->Screen == nullptr) return;
+  TRect bounds = ScreenWindow->GetExtent();
+  ++bounds.a.y;
+  ScreenWindow->Screen->Locate(bounds);
 }
 
 void TConsoleApp::TogglePrinter() {

@@ -51,6 +51,7 @@ class TConsoleApp : public TApplication {
   void ReloadLog();
   // Keeps the texts of an opening of the line; a failure shows one error box.
   void TakePortResult(const serial::TComOpenResult& result);
+  void LocateTermScreen();
   void TogglePrinter();
   void UpdateLogTitle();
   TCheckMenuBar* CheckMenuBar() const;

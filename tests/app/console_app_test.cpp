@@ -12,7 +12,9 @@
 #include "app/check_menu_bar.h"
 #include "app/commands.h"
 #include "app/console_app.h"
+#include "terminal/screen_window.h"
 #include "terminal/term_device.h"
+#include "terminal/term_screen.h"
 #include "terminal/term_window.h"
 #include "app/program_state.h"
 #include "batch/batch_state.h"
@@ -21,6 +23,8 @@
 #include "tests/tv/tv_fixture.h"
 #include "tv/menu.h"
 #include "tv/menu_bar.h"
+#include "tv/desktop.h"
+#include "tv/screen.h"
 
 namespace {
 
@@ -48,6 +52,7 @@ class ConsoleAppTest : public TempDirTest {
 
   struct Platform : TvTest {
     void TestBody() override {}
+    void ResizeTerminal(int columns, int rows) { screen.Resize(columns, rows); }
   } platform_;
   std::unique_ptr<TConsoleApp> app;
   int master_ = -1, slave_ = -1;
@@ -173,6 +178,27 @@ TEST_F(ConsoleAppTest, ExitWritesTheSettingsAndHistoriesAndErasesTheKeyBatch) {
   EXPECT_EQ(Mode("KORVELT.CFG"), 0600u);
   EXPECT_EQ(ReadFile("KORVELT.HIS"), (Bytes{1, 0, 0}));
   EXPECT_FALSE(Entries().count("KORVELT.TMP"));
+}
+
+}  // namespace
+
+namespace {
+
+// Both terminal windows cover the desktop in every mode, and the emulated
+// screen fills its window below the command line, keeping its state.
+TEST_F(ConsoleAppTest, AVideoModeChangeRefitsBothTerminalWindowsAndTheScreen) {
+  platform_.ResizeTerminal(80, 50);
+  Start();
+  TTermScreen& term = *app->ScreenWindow->Screen;
+  term.CurX = 7;
+  Handle(cmVideo50);
+  ASSERT_EQ(TScreen::ScreenMode, 0x0103);
+  TRect desk = TProgram::DeskTop->GetExtent();
+  EXPECT_EQ(app->ScreenWindow->Size, desk.b - desk.a);
+  EXPECT_EQ(app->TermWindow->Size, desk.b - desk.a);
+  EXPECT_EQ(term.Origin, TPoint(0, 1));
+  EXPECT_EQ(term.Size, TPoint(80, 47));
+  EXPECT_EQ(term.CurX, 7);
 }
 
 }  // namespace
