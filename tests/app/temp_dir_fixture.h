@@ -13,35 +13,25 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_files.h"
+
 using Bytes = std::vector<std::uint8_t>;
 
 class TempDirTest : public ::testing::Test {
  protected:
   TempDirTest() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvelt-app-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
-    std::filesystem::current_path(dir_);
+    std::filesystem::current_path(dir_.Path());
   }
-  ~TempDirTest() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-  }
+  ~TempDirTest() override { std::filesystem::current_path(previous_); }
 
   static void WriteFile(const std::string& name, const Bytes& bytes) {
     std::ofstream(name, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
   }
-  static void WriteText(const std::string& name, const std::string& text) {
-    WriteFile(name, Bytes(text.begin(), text.end()));
-  }
   static Bytes ReadFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  static std::string ReadText(const std::string& name) {
-    Bytes b = ReadFile(name);
-    return std::string(b.begin(), b.end());
   }
   // Permission bits of a file.
   static unsigned Mode(const std::string& name) {
@@ -57,6 +47,6 @@ class TempDirTest : public ::testing::Test {
   }
 
  private:
+  TTempDir dir_{"korvelt-app"};
   std::filesystem::path previous_;
-  std::filesystem::path dir_;
 };

@@ -15,6 +15,7 @@
 #include "app/program_state.h"
 #include "editors/editor_windows.h"
 #include "editors/log_edit_window.h"
+#include "tests/support/temp_files.h"
 #include "tests/tv/editor_fixture.h"
 
 class EditorWindowsTest : public TvTest {
@@ -23,27 +24,15 @@ class EditorWindowsTest : public TvTest {
     ResetProgramState();
     ScriptedDialogs::Reset();
     TEditor::EditorDialog = ScriptedDialogs::Dialog;
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "korvelt-editors-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
     clipWindow = CreateClipWindow(app);
   }
   ~EditorWindowsTest() override {
     DisposeClipWindow(clipWindow);
     TEditor::EditorDialog = DefEditorDialog;
     ResetProgramState();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-  }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string Path(const std::string& name) const { return temp.File(name); }
   void StartLog(const std::string& name) {
     Config.LogMode = 1;
     Config.LogName.Assign(name);
@@ -70,7 +59,8 @@ class EditorWindowsTest : public TvTest {
     return shown;
   }
 
+  TTempDir temp{"korvelt-editors"};
+  const std::filesystem::path& dir = temp.Path();
   TScriptApp app;
-  std::filesystem::path dir;
   TEditWindow* clipWindow = nullptr;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ans_tables.h"
+#include "tests/support/temp_files.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ const std::set<int> kKnownActions = {0,   1,   2,   3,   172, 173, 174, 175, 187
                                      235, 237, 238, 239, 240, 241, 242, 243, 244, 245, 248, 249, 250, 251,
                                      252, 253, 254, 255};
 
-std::string ShippedFile() {
-  std::ifstream in(std::string(KORVELT_SOURCE_DIR) + "/data/" + kAnsFileName, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ShippedFile() { return ReadText(std::string(KORVELT_SOURCE_DIR) + "/data/" + kAnsFileName); }
 
 // A right-aligned decimal number filling the field.
 bool IsNumberField(const std::string& field) {

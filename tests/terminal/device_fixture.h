@@ -18,6 +18,7 @@
 #include "logging/log_file.h"
 #include "savers/saver_state.h"
 #include "terminal/term_device.h"
+#include "tests/support/temp_files.h"
 #include "tests/terminal/term_fixture.h"
 
 // Names parameterised cases by their name field.
@@ -48,11 +49,9 @@ class DeviceTest : public TermTest {
   static constexpr int kRows = 10;
 
   DeviceTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "korvelt-dev-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
     ResetBatchState();
     SaverState = 0;
-    Config.LogName.Assign((dir_ / "SESSION.LOG").string());
+    Config.LogName.Assign(temp_.File("SESSION.LOG"));
     Config.LogMode = kLogModeFile;
     NewDevice();
   }
@@ -61,7 +60,6 @@ class DeviceTest : public TermTest {
     delete device;
     ResetBatchState();
     SaverState = 0;
-    std::filesystem::remove_all(dir_);
   }
 
   // A device built as at start-up, replacing the one there is.
@@ -96,8 +94,7 @@ class DeviceTest : public TermTest {
 
   // The lines of the log file, without their CR LF.
   std::vector<std::string> LoggedLines() const {
-    std::ifstream in(dir_ / "SESSION.LOG", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = ReadText(temp_.File("SESSION.LOG"));
     std::vector<std::string> lines;
     for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
          start = end + 2)
@@ -109,5 +106,5 @@ class DeviceTest : public TermTest {
   TCountingDevice* device = nullptr;
 
  private:
-  std::filesystem::path dir_;
+  TTempDir temp_{"korvelt-dev"};
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_files.h"
 #include "tests/tv/editor_fixture.h"
 #include "tv/editor_dialogs.h"
 #include "tv/program.h"
@@ -23,23 +24,7 @@ namespace fs = std::filesystem;
 
 class FileEditorTest : public EditorTest {
  protected:
-  FileEditorTest() {
-    std::string pattern = (fs::temp_directory_path() / "korvelt-editor-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) dir = pattern;
-  }
-  ~FileEditorTest() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  static void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-  }
-  static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string Path(const std::string& name) const { return temp.File(name); }
   bool OnDesktop(const TView* view) const {
     const auto& views = app.DeskTop->Subviews();
     return std::find(views.begin(), views.end(), view) != views.end();
@@ -57,7 +42,8 @@ class FileEditorTest : public EditorTest {
     return shown;
   }
 
-  fs::path dir;
+  TTempDir temp{"korvelt-editor"};
+  const fs::path& dir = temp.Path();
 };
 
 TEST_F(FileEditorTest, FilesUpTo65519BytesLoadAndLongerOnesAreRefused) {
