@@ -139,7 +139,12 @@ void TConsoleApp::BuildTerminalWindows() {
   TakePortResult(term->PortResult);
   ScreenWindow = static_cast<TScreenWindow*>(
       InsertWindow(new TScreenWindow(extent, term->Device->Port.Ring())));
+  TTermScreen* screen = ScreenWindow != nullptr ? ScreenWindow->Screen : nullptr;
+  // The opening emptied the ring: whatever has come since is the screen's too.
+  if (screen != nullptr) screen->ReadPos = 0;
   TermWindow = static_cast<TTermWindow*>(InsertWindow(term));
+  // Without the terminal window there is no line, and no ring to read.
+  if (TermWindow == nullptr && screen != nullptr) screen->Ring = nullptr;
   UpdateLogTitle();
 }
 
@@ -314,12 +319,16 @@ void TConsoleApp::Idle() {
   } else if (BatchState == kBatchRunning && WaitEnd == 0 && PromptMatched) {
     StepPromptRelease(HundredthsOfDay(now));
   }
-  if (SaverState < 3) Clock->Update();
+  // A box shown while the application is still being built (a line that
+  // does not open) runs this before the clock exists.
+  if (SaverState < 3 && Clock != nullptr) Clock->Update();
 }
 
-// The clock's next second, or sooner when a batch timer is due.
+// The clock's next second, or sooner when a batch timer is due; -1 (no
+// limit) when neither has a time.
 int TConsoleApp::IdleTimeout() {
-  int clock = Clock->MillisToNextUpdate();
+  int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
-  return timers < 0 ? clock : std::min(clock, timers);
+  if (clock < 0 || timers < 0) return std::max(clock, timers);
+  return std::min(clock, timers);
 }

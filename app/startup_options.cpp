@@ -6,8 +6,9 @@
 
 namespace {
 
-std::optional<std::uint8_t> LowByte(const std::string& arg) {
-  std::optional<std::int32_t> value = ValNumber(std::string_view(arg).substr(2));
+// text: the argument from its third character on.
+std::optional<std::uint8_t> LowByte(const std::string& text) {
+  std::optional<std::int32_t> value = ValNumber(text);
   if (!value) return std::nullopt;
   return static_cast<std::uint8_t>(*value & 0xFF);
 }
@@ -24,10 +25,10 @@ TStartupOptions ParseStartupOptions(const std::vector<std::string>& args) {
         options.BatchName = rest;
         break;
       case 'C':
-        if (auto color = LowByte(arg)) options.Color = color;
+        if (auto color = LowByte(rest)) options.Color = color;
         break;
       case 'D':
-        if (auto delay = LowByte(arg)) options.Delay = *delay == 0 ? 1 : *delay;
+        if (auto delay = LowByte(rest)) options.Delay = *delay == 0 ? 1 : *delay;
         break;
       case 'X':
         if (arg.size() >= 2 && arg[1] == '+') options.XonXoff = true;

@@ -7,5 +7,8 @@
 std::string TFileNameLineEx::FocusedText(const TSearchRec& rec) {
   auto* dialog = dynamic_cast<TFileDialog*>(Owner);
   if (rec.IsDirectory() || dialog == nullptr) return TFileInputLine::FocusedText(rec);
-  return WithSlash(FExpand(dialog->Directory)) + rec.Name;
+  std::string full = WithSlash(FExpand(dialog->Directory)) + rec.Name;
+  // Cut to the field's length the full name would name another file; the
+  // bare name is completed on accepting and refused there as too long.
+  return static_cast<int>(full.size()) <= MaxLen ? full : rec.Name;
 }

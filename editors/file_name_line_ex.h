@@ -1,6 +1,7 @@
 // TFileNameLineEx: the program's file name field: a focused file shows with
 // its full path ("/home/op/logs/day.LOG"), a directory as its name, "/" and
-// the dialog's wildcard.
+// the dialog's wildcard. A full path longer than the field shows as the
+// bare name.
 #pragma once
 #include "tv/file_input_line.h"
 

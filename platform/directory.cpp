@@ -25,6 +25,10 @@ std::string LastComponent(const std::string& path) {
                      slash == std::string::npos ? end + 1 : end - slash);
 }
 
+// The system takes a name only up to its first NUL byte; a name holding one
+// would stand for a shorter name than its text.
+bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
 struct DirCloser {
   void operator()(DIR* d) const { closedir(d); }
 };
@@ -33,7 +37,7 @@ struct DirCloser {
 
 std::optional<DirEntry> StatPath(const std::string& path) {
   struct stat st {};
-  if (path.empty() || stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (path.empty() || HasNul(path) || stat(path.c_str(), &st) != 0) return std::nullopt;
   DirEntry e;
   e.name = LastComponent(path);
   e.isDirectory = S_ISDIR(st.st_mode);
@@ -44,6 +48,7 @@ std::optional<DirEntry> StatPath(const std::string& path) {
 }
 
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
+  if (HasNul(path)) return std::nullopt;
   std::unique_ptr<DIR, DirCloser> dir(opendir(path.c_str()));
   if (!dir) return std::nullopt;
   std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";

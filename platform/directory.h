@@ -23,6 +23,8 @@ struct DirEntry {
   LocalDateTime modified;  // the last modification, in local time
 };
 
+// A path holding a NUL byte names nothing here.
+
 // The entries of the directory at path, without "." and "..", in the order
 // the system gives them; nullopt when the directory cannot be read. Entries
 // that vanish while being read, or whose status cannot be read, are left out.

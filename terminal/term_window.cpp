@@ -130,7 +130,8 @@ bool TTermWindow::PerformCommand(std::uint16_t command) {
       SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear, false);
       return true;
     case cmSendTypedLine: SendText(SendLine, kLineRecord, true); return true;
-    case cmSendBatchLine: SendText(SendLine, kLineClear, true); return true;
+    // Batch lines (user keys among them) go out in the case they were written in.
+    case cmSendBatchLine: SendText(SendLine, kLineClear, false); return true;
     case cmAnswerBack:
       clock_.Sleep(kReplyDelayMs);
       SendSequence(AnswerBack());

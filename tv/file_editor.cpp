@@ -32,6 +32,16 @@ unsigned FileMode(const std::string& name) {
   return static_cast<unsigned>(st.permissions()) & kPermissionBits;
 }
 
+// The file a save writes: the file a symbolic link names, so that the link
+// stays and its file gets the text; the name itself otherwise (also for a
+// link that names no file).
+std::string WriteTarget(const std::string& name) {
+  std::error_code ec;
+  if (!fs::is_symlink(name, ec)) return name;
+  fs::path target = fs::canonical(name, ec);
+  return ec ? name : target.string();
+}
+
 }  // namespace
 
 std::string DiskText(std::string_view text) {
@@ -52,8 +62,13 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
 
 bool TFileEditor::LoadFile() {
   std::error_code ec;
-  if (fs::status(FileName, ec).type() == fs::file_type::not_found) return SetText({});
-  auto bytes = platform::ReadFileHead(FileName, Buffer.Limit() + 1);
+  fs::file_type type = fs::status(FileName, ec).type();
+  if (type == fs::file_type::not_found) return SetText({});
+  // Only a plain file is text to edit: a pipe would wait for a writer for
+  // ever, and a device has no end.
+  auto bytes = type == fs::file_type::regular
+                   ? platform::ReadFileHead(FileName, Buffer.Limit() + 1)
+                   : std::nullopt;
   if (!bytes) {
     EditorDialog(edReadError, FileName.c_str());
     return false;
@@ -84,7 +99,8 @@ bool TFileEditor::SaveFile() {
   }
   std::string disk = DiskText(Buffer.Text());
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()), disk.size());
-  if (!platform::WriteFileAtomic(FileName, bytes, FileMode(FileName))) {
+  std::string target = WriteTarget(FileName);
+  if (!platform::WriteFileAtomic(target, bytes, FileMode(target))) {
     EditorDialog(edWriteError, FileName.c_str());
     return false;
   }

@@ -10,9 +10,9 @@
 class TFileEditor : public TEditor {
  public:
   // Loads fileName unless it is empty. A name of no existing file starts an
-  // empty text under that name. A file that cannot be read or is longer than
-  // the buffer is reported (edReadError, edFileTooLarge) and leaves the
-  // editor not valid (Valid(cmValid) false).
+  // empty text under that name. A file that cannot be read or is no plain
+  // file (edReadError), or is longer than the buffer (edFileTooLarge), is
+  // reported and leaves the editor not valid (Valid(cmValid) false).
   TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
               TIndicator* indicator, std::string fileName);
 
@@ -25,7 +25,8 @@ class TFileEditor : public TEditor {
   // the name again afterwards.
   bool SaveAs();
   // Writes the text to FileName: every line break as CR LF, through a
-  // temporary file that replaces the old one only when it is complete.
+  // temporary file that replaces the old one only when it is complete (the
+  // file a symbolic link names, the link itself stays).
   // Reports edCreateError or edWriteError; clears Modified on success.
   bool SaveFile();
   void UpdateCommands() override;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/check_menu_bar.h"
+#include "app/clock_view.h"
 #include "app/commands.h"
 #include "app/console_app.h"
 #include "terminal/screen_window.h"
@@ -18,15 +19,37 @@
 #include "terminal/term_window.h"
 #include "app/program_state.h"
 #include "batch/batch_state.h"
+#include "savers/saver_state.h"
 #include "serial/com_mode.h"
+#include "tests/app/box_app.h"
 #include "tests/app/temp_dir_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/menu.h"
 #include "tv/menu_bar.h"
 #include "tv/desktop.h"
+#include "tv/event_queue.h"
 #include "tv/screen.h"
+#include "tv/status_line.h"
 
 namespace {
+
+// Input that answers each waiting box with Enter, but only after one empty
+// poll, so that the box's loop runs the application's idle work first; the
+// screen is kept each time a box is answered.
+class TBoxAnswers : public platform::Input {
+ public:
+  bool Poll(platform::InputEvent& out) override {
+    if (++polls_ % 2 != 0) return false;
+    Pictures.push_back(TBoxApp::Screen());
+    out = platform::InputEvent{};
+    out.KeyCode = platform::kbEnter;
+    return true;
+  }
+  std::vector<TBoxApp::Picture> Pictures;
+
+ private:
+  int polls_ = 0;
+};
 
 class ConsoleAppTest : public TempDirTest {
  protected:
@@ -49,10 +72,17 @@ class ConsoleAppTest : public TempDirTest {
   }
   TCheckMenuBar& Bar() const { return *static_cast<TCheckMenuBar*>(TProgram::MenuBar); }
   std::string FirstMenuTitle() const { return TProgram::MenuBar->Menu->Items->Name; }
+  static std::string StatusText(std::uint16_t command) {
+    for (const TStatusItem* p = TProgram::StatusLine->Items; p != nullptr; p = p->Next)
+      if (p->Command == command) return p->Text;
+    return "";
+  }
 
   struct Platform : TvTest {
     void TestBody() override {}
     void ResizeTerminal(int columns, int rows) { screen.Resize(columns, rows); }
+    void UseInput(platform::Input& in) { TEventQueue::Install(&in, &waiter, &clock); }
+    void SetTime(int hour, int minute, int second) { clock.SetTime(hour, minute, second); }
   } platform_;
   std::unique_ptr<TConsoleApp> app;
   int master_ = -1, slave_ = -1;
@@ -168,6 +198,100 @@ TEST_F(ConsoleAppTest, AnEnquiryIsAnsweredBeforeAnyBatchWork) {
   app->GetEvent(e);
   EXPECT_EQ(e.what, evTermCommand);
   EXPECT_EQ(e.message.command, cmAnswerBack);
+}
+
+TEST_F(ConsoleAppTest, TheClockIsUpdatedOnlyWhileNoSaverIsOnTheScreen) {
+  Start();
+  struct Case { std::uint8_t saverState; bool updated; };
+  int second = 0;
+  for (Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, false}, Case{4, false}}) {
+    SCOPED_TRACE(int{c.saverState});
+    std::string before = app->Clock->Text;
+    platform_.SetTime(10, 0, ++second);
+    SaverState = c.saverState;
+    app->Idle();
+    SaverState = 0;
+    EXPECT_EQ(app->Clock->Text, c.updated ? "10:00:0" + std::to_string(second) : before);
+  }
+}
+
+TEST_F(ConsoleAppTest, ARunningWaitHoldsTheBatchBackAndShowsItsSecondsFromTheNextPass) {
+  Start();
+  platform_.SetTime(12, 0, 0);
+  app->Idle();
+  BatchState = kBatchRunning;
+  WaitEnd = 12 * 3600 + 30;
+  PromptMatched = true;
+  PromptReleaseTime = 0;  // long due
+  app->Idle();
+  EXPECT_EQ(WaitLeft, 30);
+  EXPECT_TRUE(PromptMatched);
+  EXPECT_EQ(RefreshFlags, kRefreshStatusLine);
+  app->Idle();
+  EXPECT_EQ(StatusText(cmBatchStatus), "   30");
+
+  platform_.SetTime(12, 0, 30);
+  app->Idle();
+  EXPECT_EQ(WaitEnd, 0);
+  app->Idle();
+  EXPECT_FALSE(PromptMatched);
+  EXPECT_TRUE(BatchReady);
+}
+
+TEST_F(ConsoleAppTest, ALineThatDoesNotOpenIsReportedWhileStartingAndTheStartGoesOn) {
+  TBoxAnswers answers;
+  platform_.UseInput(answers);
+  setenv("KORVELT_COM2", "no-such-line", 1);
+  Start();
+  ASSERT_EQ(answers.Pictures.size(), 1u);
+  ASSERT_NE(app->Clock, nullptr);
+  ASSERT_NE(app->TermWindow, nullptr);
+  EXPECT_FALSE(app->TermWindow->Device->Port.IsOpen());
+  app->Idle();
+  EXPECT_GE(app->IdleTimeout(), 0);  // the clock's next second
+}
+
+TEST_F(ConsoleAppTest, AboutShowsTheVersionAndTheNoticeCentredAndRightClicksActAsEnter) {
+  TBoxAnswers answers;
+  platform_.UseInput(answers);
+  Start();
+  app->Idle();
+  Handle(cmAbout);
+  ASSERT_EQ(answers.Pictures.size(), 1u);
+  TBoxApp::Picture text = TBoxApp::BoxText(answers.Pictures.front());
+  EXPECT_EQ(text[0], TBoxApp::Centred("KORVELT   VERSION 1.042\xE1"));
+  EXPECT_NE(text[1], TBoxApp::Centred(""));
+  EXPECT_NE(text[2], TBoxApp::Centred(""));
+
+  TEvent click{};
+  click.what = evMouseDown;
+  click.mouse.buttons = platform::mbRightButton;
+  click.mouse.where = TPoint(40, 10);
+  app->HandleEvent(click);
+  EXPECT_EQ(click.what, evNothing);
+  TEvent e;
+  app->GetEvent(e);
+  EXPECT_EQ(e.what, evKeyDown);
+  EXPECT_EQ(e.keyDown.keyCode, platform::kbEnter);
+}
+
+TEST_F(ConsoleAppTest, TheLogCommandsStopARunningLogAndTheTitleFollows) {
+  Start();
+  for (std::uint16_t command : {cmLogStatus, cmLoggingOff}) {
+    SCOPED_TRACE(command);
+    Config.LogName.Assign("SESSION.LOG");
+    app->TermWindow->Device->Log->OpenLog(800);
+    ASSERT_EQ(Config.LogMode, 1);
+    app->Idle();
+    ASSERT_EQ(app->TermWindow->Title, "SESSION.LOG");
+    TEvent e = MakeCommandEvent(evCommand, command);
+    app->HandleEvent(e);
+    EXPECT_EQ(e.what, evNothing);
+    EXPECT_EQ(Config.LogMode, 0);
+    EXPECT_EQ(RefreshFlags & kRefreshStatusLine, kRefreshStatusLine);
+    app->Idle();
+    EXPECT_EQ(app->TermWindow->Title, "NO LOGFILE!");
+  }
 }
 
 TEST_F(ConsoleAppTest, ExitWritesTheSettingsAndHistoriesAndErasesTheKeyBatch) {

@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ColorLowByte", {"c:$13E"}, 0x3E, {}, false, {}},  // only the low byte
         OptionCase{"ColorNotANumber", {"C=3x"}, {}, {}, false, {}},      // does not convert: ignored
         OptionCase{"ColorEmpty", {"C="}, {}, {}, false, {}},
+        OptionCase{"LettersAloneIgnored", {"C", "d", "B"}, {}, {}, false, ""},  // no number: ignored
         OptionCase{"DelayZeroIsOne", {"D:0"}, {}, 1, false, {}},        // 0 is taken as 1
         OptionCase{"DelayTwenty", {"D:20"}, {}, 20, false, {}},
         OptionCase{"DelayLowByteZero", {"d=256"}, {}, 1, false, {}},      // low byte 0, taken as 1

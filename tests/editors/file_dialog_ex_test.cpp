@@ -8,6 +8,7 @@
 
 #include "editors/dir_list_ex.h"
 #include "editors/dir_path_text.h"
+#include "editors/file_collection_ex.h"
 #include "editors/file_info_pane_ex.h"
 #include "editors/file_list_ex.h"
 #include "editors/file_name_line_ex.h"
@@ -136,6 +137,32 @@ TEST_F(FileDialogExTest, ListsFilesAndDirectoriesApartWithTheParentFirst) {
   EXPECT_EQ(dialog->FileList->NumCols, 1);
 }
 
+TEST(FileCollectionEx, ParentFirstDrivesAfterDirectoriesOtherwiseByName) {
+  auto rec = [](const char* name, std::uint8_t attr) {
+    TSearchRec r;
+    r.Name = name;
+    r.Attr = attr;
+    return r;
+  };
+  const std::uint8_t drive = faDirectory | faVolumeID;
+  struct Case {
+    TSearchRec a, b;
+    int order;
+  } cases[] = {
+      {rec("same", faDirectory), rec("same", faArchive), 0},
+      {rec("..", faDirectory), rec("Adir", faDirectory), -1},
+      {rec("zdir", faDirectory), rec("..", faDirectory), 1},
+      {rec("A:", drive), rec("zdir", faDirectory), 1},
+      {rec("zdir", faDirectory), rec("A:", drive), -1},
+      {rec("B:", drive), rec("C:", drive), -1},
+      {rec("Zeta", faDirectory), rec("alpha", faDirectory), -1},  // byte order: capitals first
+      {rec("file", faArchive), rec("dir", faDirectory), 1},  // files and directories alike
+  };
+  TFileCollectionEx list(5, 5);
+  for (const Case& c : cases)
+    EXPECT_EQ(list.Compare(c.a, c.b), c.order) << c.a.Name << " : " << c.b.Name;
+}
+
 TEST_F(FileDialogExTest, TheRootListsNoParentEntry) {
   Make(0x000F, "/*");
   for (const std::string& text : Texts(*dialog->DirList)) EXPECT_NE(text, "../");
@@ -153,6 +180,24 @@ TEST_F(FileDialogExTest, TheNameFieldShowsFullPathsOfFocusedFiles) {
   EXPECT_EQ(dialog->FileName->Data, "sub/*.LOG");
   dialog->FileList->Select();
   EXPECT_EQ(dialog->FileName->Data, dir + "/zeta.log");
+}
+
+TEST_F(FileDialogExTest, AFileWhoseFullNameIsTooLongIsNeverReturnedCutShort) {
+  // The directory's full name takes 75 characters; with the file's name it
+  // has 90, more than the 79 the field and the record hold. Cut at 79 it
+  // would read ".../a.b." and name another file.
+  const std::string name = "a.b.c.d.e.f.LOG";
+  const std::size_t subLength = 75 - (dir.size() + 2);
+  ASSERT_GT(subLength, 0u);
+  const std::string sub = dir + "/" + std::string(subLength, 's');
+  MakeFile(sub.substr(dir.size() + 1) + "/" + name, "text");
+  Make(0x000F, sub + "/*.LOG");
+  dialog->FileList->Select();
+  dialog->FileList->FocusItem(0);
+  EXPECT_EQ(dialog->FileName->Data, name);
+  AnswerBoxes("Invalid file name.");
+  EXPECT_FALSE(dialog->Valid(cmOK));
+  EXPECT_GT(BoxesSeen, 0);
 }
 
 TEST_F(FileDialogExTest, ChoosingADirectoryEntryChangesToIt) {

@@ -3,6 +3,7 @@
 
 #include "terminal/command_line.h"
 #include "terminal/term_device.h"
+#include "terminal/vax_keys.h"
 #include "tests/terminal/transmit_fixture.h"
 
 namespace {
@@ -95,6 +96,87 @@ TEST_F(TransmitTest, SendKeyLineModesDecideWhatEnterDoesToTypedLine) {
     EXPECT_EQ(window->TypedLine, c.Left);
     EXPECT_EQ(HistoryCount(kCommandHistoryId), c.Recorded);
     EXPECT_EQ(Sent(), "\x0A");
+  }
+}
+
+// Every key of the VT220 tables: a wrong byte in any row would reach the host.
+TEST(VaxKeysTest, EveryKeyWithoutACharacterSendsItsSequence) {
+  struct Row {
+    std::uint8_t Scan;
+    const char* Normal;
+    const char* Application;
+  };
+  const Row rows[] = {
+      {0x54, "\x1BOP", "\x1BOP"},
+      {0x55, "\x1BOQ", "\x1BOQ"},
+      {0x56, "\x1BOR", "\x1BOR"},
+      {0x57, "\x1BOS", "\x1BOS"},
+      {0x58, "", ""},  // Shift+F5 sends nothing
+      {0x59, "\x1B[17~", "\x1B[17~"},
+      {0x5A, "\x1B[18~", "\x1B[18~"},
+      {0x5B, "\x1B[19~", "\x1B[19~"},
+      {0x5C, "\x1B[20~", "\x1B[20~"},
+      {0x5D, "\x1B[21~", "\x1B[21~"},
+      {0x5E, "\x1B[23~", "\x1B[23~"},
+      {0x5F, "\x1B[24~", "\x1B[24~"},
+      {0x60, "\x1B[25~", "\x1B[25~"},
+      {0x61, "\x1B[26~", "\x1B[26~"},
+      {0x62, "\x1B[28~", "\x1B[28~"},
+      {0x63, "\x1B[29~", "\x1B[29~"},
+      {0x64, "\x1B[31~", "\x1B[31~"},
+      {0x65, "\x1B[32~", "\x1B[32~"},
+      {0x66, "\x1B[33~", "\x1B[33~"},
+      {0x67, "\x1B[34~", "\x1B[34~"},
+      {0x48, "\x1B[A", "\x1BOA"},
+      {0x50, "\x1B[B", "\x1BOB"},
+      {0x4D, "\x1B[C", "\x1BOC"},
+      {0x4B, "\x1B[D", "\x1BOD"},
+      {0x47, "\x1B[1~", "\x1B[1~"},
+      {0x52, "\x1B[2~", "\x1B[2~"},
+      {0x53, "\x1B[3~", "\x1B[3~"},
+      {0x4F, "\x1B[4~", "\x1B[4~"},
+      {0x49, "\x1B[5~", "\x1B[5~"},
+      {0x51, "\x1B[6~", "\x1B[6~"},
+      {0x3B, "", ""},  // F1 has no VT220 form here
+      {0x00, "", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << int{r.Scan});
+    EXPECT_EQ(VaxKeySequence(r.Scan, false), r.Normal);
+    EXPECT_EQ(VaxKeySequence(r.Scan, true), r.Application);
+  }
+}
+
+TEST(VaxKeysTest, EveryKeypadKeyHasItsApplicationSequence) {
+  struct Row {
+    std::uint8_t Scan;
+    const char* Sequence;
+  };
+  const Row rows[] = {
+      {0x52, "\x1BOp"},
+      {0x4F, "\x1BOq"},
+      {0x50, "\x1BOr"},
+      {0x51, "\x1BOs"},
+      {0x4B, "\x1BOt"},
+      {0x4C, "\x1BOu"},
+      {0x4D, "\x1BOv"},
+      {0x47, "\x1BOw"},
+      {0x48, "\x1BOx"},
+      {0x49, "\x1BOy"},
+      {0x4A, "\x1BOm"},
+      {0x37, "\x1BOl"},
+      {0x53, "\x1BOn"},
+      {0x4E, "\x1BOM"},
+      // The digits and signs of the main keyboard are not the keypad's.
+      {0x02, ""},
+      {0x0C, ""},
+      {0x0D, ""},
+      {0x09, ""},
+      {0x00, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << std::hex << int{r.Scan});
+    EXPECT_EQ(KeypadSequence(r.Scan), r.Sequence);
   }
 }
 

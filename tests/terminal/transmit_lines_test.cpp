@@ -137,6 +137,9 @@ const CommandCase kCommandCases[] = {
     {"VAX password as stored", kLinkVax, evTermCommand, cmSendPassword, "Pw7\x0D", "....", false},
     {"typed line as evCommand", kLinkMpt, evCommand, cmSendTypedLine, "DIR\x0D", "....", true},
     {"typed line as evTermCommand", kLinkMmc, evTermCommand, cmSendTypedLine, "DIR\x0A", "....", true},
+    // Batch and user key lines go out as written, in their own case.
+    {"batch line keeps its case", kLinkMpt, evCommand, cmSendBatchLine, "dir\x0D", "....", true},
+    {"batch line as evTermCommand", kLinkVax, evTermCommand, cmSendBatchLine, "dir\x0D", "....", true},
 };
 
 TEST_F(TransmitTest, CommandsSendTheirTextsAndCodes) {

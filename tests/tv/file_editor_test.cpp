@@ -4,6 +4,7 @@
 #include "tv/file_editor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,6 +87,32 @@ TEST_F(FileEditorTest, ErrorsShowTheirMessagesWithTheFileName) {
   shown = ScreenDuring([&] { EXPECT_FALSE(editor->Save()); });
   EXPECT_NE(shown.find("Error creating file"), std::string::npos) << shown;
   EXPECT_TRUE(editor->Modified) << "a text that was not saved stays modified";
+}
+
+TEST_F(FileEditorTest, OnlyPlainFilesAreLoaded) {
+  // A pipe without a writer would block the read for ever; a device has no end.
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+  fs::create_directory(Path("dir"));
+  for (const std::string& name : {Path("pipe"), std::string("/dev/null"), std::string("/dev/zero"),
+                                  Path("dir")}) {
+    SCOPED_TRACE(name);
+    ScriptedDialogs::Reset();
+    TView* inserted = app.InsertWindow(new TEditWindow(TRect(0, 0, 75, 20), name, wnNoNumber));
+    EXPECT_EQ(inserted, nullptr);
+    EXPECT_EQ(ScriptedDialogs::Asked, std::vector<int>{edReadError});
+  }
+}
+
+TEST_F(FileEditorTest, SavingThroughASymbolicLinkWritesTheFileItNames) {
+  WriteText(Path("real.txt"), "old");
+  fs::create_symlink(Path("real.txt"), Path("link.txt"));
+  TEditWindow* w = OpenWindow(Path("link.txt"));
+  EXPECT_EQ(w->Editor->GetText(), "old");
+  Type("new ");
+  ASSERT_TRUE(w->Editor->Save());
+  EXPECT_TRUE(fs::is_symlink(Path("link.txt"))) << "the link stays a link";
+  EXPECT_EQ(ReadText(Path("real.txt")), "new old");
+  EXPECT_EQ(w->Editor->FileName, Path("link.txt")) << "the window keeps the name it was given";
 }
 
 TEST_F(FileEditorTest, ANameOfNoFileStartsAnEmptyTextThatSavingCreates) {

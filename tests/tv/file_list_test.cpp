@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include "platform/directory.h"
+
 #include "tests/tv/file_dir_fixture.h"
 #include "tv/file_dialog_commands.h"
 #include "tv/message_box.h"
@@ -107,4 +109,15 @@ TEST_F(FileListTest, TypingFindsEntriesByTheirFirstLetters) {
   EXPECT_EQ(type('a'), "alpha.txt");
   EXPECT_EQ(type('l'), "alpha.txt");
   EXPECT_EQ(list->SearchText, "al");
+}
+
+TEST_F(FileListTest, ANameHoldingANulByteNamesNothing) {
+  // Such a name can come from a damaged history file; the system would read
+  // only the part before the NUL and find the directory.
+  const std::string withNul = dir + std::string("\0/junk", 6);
+  EXPECT_FALSE(platform::IsDirectory(withNul));
+  EXPECT_FALSE(platform::StatPath(withNul).has_value());
+  EXPECT_FALSE(platform::ListDirectory(withNul).has_value());
+  list->ReadDirectory(withNul + "/*.*");
+  EXPECT_EQ(Texts(*list), (std::vector<std::string>{"../"}));
 }
