@@ -55,6 +55,13 @@ void TLogFile::OpenLog(std::uint16_t kind) {
   }
 }
 
+void TLogFile::FollowLogName() {
+  if (Config.LogMode == kLogModeOff || !log_.IsOpen() || log_.NamedBy(Config.LogName.Str())) return;
+  if (log_.Open(Config.LogName.Str(), TLogOutput::OpenMode::Append)) return;
+  Config.LogMode = kLogModeOff;
+  RefreshStatus();
+}
+
 void TLogFile::LogLine(std::string_view s) {
   std::string line(s);
   line += kLineEnd;

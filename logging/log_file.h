@@ -47,6 +47,11 @@ class TLogFile {
   void OpenLog(std::uint16_t kind);
   // Closes the log file; the caller sets LogMode.
   void CloseLog() { log_.Close(); }
+  // While logging is on: when LogName no longer names the open log (an
+  // editor saved over it, which replaces the file), the log is opened again
+  // for appending under its name, so no line goes to the replaced file. A
+  // failed opening turns logging off as a write error does.
+  void FollowLogName();
   // Writes s and CR LF to the log (flushed) while LogMode is not 0, and to
   // the printer while PrinterOn is set. A log error closes the log with
   // LogMode := 0, a printer error closes the printer with PrinterOn := 0;

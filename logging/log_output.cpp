@@ -1,5 +1,7 @@
 #include "logging/log_output.h"
 
+#include "platform/directory.h"
+
 namespace {
 
 // "e": the descriptor is not handed to the programs the console starts.
@@ -19,4 +21,8 @@ bool TLogOutput::Write(std::string_view bytes) {
   if (!IsOpen()) return false;
   bool written = std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
   return std::fflush(file_.get()) == 0 && written;
+}
+
+bool TLogOutput::NamedBy(const std::string& path) const {
+  return IsOpen() && platform::NamesOpenFile(path, fileno(file_.get()));
 }

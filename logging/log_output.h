@@ -22,6 +22,8 @@ class TLogOutput {
   bool Write(std::string_view bytes);
   // Closes the file; errors are discarded.
   void Close() { file_.reset(); }
+  // True while path still names the open file (false when closed).
+  bool NamedBy(const std::string& path) const;
 
  private:
   struct Closer {

@@ -69,6 +69,13 @@ bool IsDirectory(const std::string& path) {
   return e && e->isDirectory;
 }
 
+bool NamesOpenFile(const std::string& path, int fd) {
+  struct stat open {}, named {};
+  if (fstat(fd, &open) != 0 || open.st_nlink == 0) return false;
+  if (path.empty() || HasNul(path) || stat(path.c_str(), &named) != 0) return false;
+  return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 std::string CurrentDirectory() {
   std::string buf(256, '\0');
   while (getcwd(buf.data(), buf.size()) == nullptr) {

@@ -36,6 +36,10 @@ std::optional<DirEntry> StatPath(const std::string& path);
 // True when path names an existing directory (or a link to one).
 bool IsDirectory(const std::string& path);
 
+// True when path names the very file open as fd, and that file has not been
+// unlinked (a file saved by renaming a new one over its name is another file).
+bool NamesOpenFile(const std::string& path, int fd);
+
 // The current working directory as an absolute path; "/" when it cannot be read.
 std::string CurrentDirectory();
 

@@ -72,6 +72,9 @@ void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {
 }
 
 void TTermDevice::StoreReceived(const std::uint8_t* bytes, std::size_t count, int& lines) {
+  // The log file may have been replaced since the last pass (an editor saved
+  // over it); this pass's lines go to the file under the log's name.
+  if (count > 0) Log->FollowLogName();
   while (count > 0) {
     std::size_t piece = std::min(count, kPieceBytes);
     std::string out = CutLines(bytes, piece, lines);

@@ -254,3 +254,34 @@ TEST_F(LogFileTest, ReadBackReadsNothingWhileLoggingIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file saved over the log by renaming (as the editor saves) replaces it;
+// the log follows its name, so the lines after the save are not lost in the
+// replaced file. Without a replacement, nothing is reopened.
+TEST_F(LogFileTest, TheLogFollowsItsNameWhenTheFileIsReplaced) {
+  UseLog("run.log");
+  TLogFile log;
+  log.OpenLog(kLogAnew);
+  log.LogLine("BEFORE");
+  log.FollowLogName();
+  log.LogLine("SAME");
+  EXPECT_EQ(ReadText("run.log"), "BEFORE\r\nSAME\r\n");
+
+  WriteText("saved.tmp", "EDITED\r\n");
+  std::filesystem::rename("saved.tmp", "run.log");
+  log.FollowLogName();
+  log.LogLine("AFTER");
+  EXPECT_EQ(ReadText("run.log"), "EDITED\r\nAFTER\r\n");
+  EXPECT_EQ(Config.LogMode, kLogModeFile);
+
+  std::filesystem::remove("run.log");
+  std::filesystem::create_directory("run.log");
+  RefreshFlags = 0;
+  log.FollowLogName();
+  EXPECT_EQ(Config.LogMode, kLogModeOff) << "a name that cannot be opened turns logging off";
+  EXPECT_TRUE(StatusRefreshed());
+}
+
+}  // namespace

@@ -92,6 +92,9 @@ class DeviceTest : public TermTest {
     return lines;
   }
 
+  // A file in the test's directory, where the log SESSION.LOG is.
+  std::string DirFile(const std::string& name) const { return temp_.File(name); }
+
   // The lines of the log file, without their CR LF.
   std::vector<std::string> LoggedLines() const {
     std::string text = ReadText(temp_.File("SESSION.LOG"));

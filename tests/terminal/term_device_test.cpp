@@ -343,3 +343,17 @@ TEST_F(DeviceTest, ConstructionStartsTheWatchersAndTheLog) {
   ASSERT_NE(device->Parser, nullptr);
   EXPECT_EQ(device->BufSize, 65000);
 }
+
+namespace {
+
+// An editor that saves over the running log replaces the file between two
+// passes; the next pass's lines go to the file under the log's name.
+TEST_F(DeviceTest, LinesAfterTheLogWasSavedOverGoToTheNewFile) {
+  Receive("ONE\r\n");
+  WriteText(DirFile("saved.tmp"), "EDITED\r\n");
+  std::filesystem::rename(DirFile("saved.tmp"), DirFile("SESSION.LOG"));
+  Receive("TWO\r\n");
+  EXPECT_EQ(LoggedLines(), (Lines{"EDITED", "TWO"}));
+}
+
+}  // namespace
