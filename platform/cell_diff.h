@@ -42,6 +42,9 @@ class CellDiff {
 
   int columns_ = 0, rows_ = 0;
   std::vector<Cell> pending_, sent_;
+  // Rows written with other cells since the last TakeChanges; every other
+  // row is as it was sent, so a flush looks only at these.
+  std::vector<char> touched_;
   bool allChanged_ = true;
 };
 

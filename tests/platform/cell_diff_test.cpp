@@ -43,6 +43,19 @@ TEST_F(CellDiffTest, SendsOnlyTheRunsThatDiffer) {
   EXPECT_EQ(diff.TakeChanges(), (std::vector<CellRun>{{0, 4, 1}}));
 }
 
+// Every flush compares with what the one before sent, on each row alone.
+TEST_F(CellDiffTest, EachFlushComparesWithTheCellsSentLast) {
+  Write(0, 0, "A");
+  Write(2, 0, "C");
+  EXPECT_EQ(diff.TakeChanges(), (std::vector<CellRun>{{0, 0, 1}, {2, 0, 1}}));
+  Write(0, 0, "B");
+  EXPECT_EQ(diff.TakeChanges(), (std::vector<CellRun>{{0, 0, 1}}));
+  Write(0, 0, "A");  // back to what was sent two flushes ago
+  Write(2, 0, "C");  // as sent
+  EXPECT_EQ(diff.TakeChanges(), (std::vector<CellRun>{{0, 0, 1}}));
+  EXPECT_EQ(diff.At(0, 0), MakeCell('A', 0x07));
+}
+
 TEST_F(CellDiffTest, AttributeAloneIsAChange) {
   Write(1, 3, " ", 0x1F);
   EXPECT_EQ(diff.TakeChanges(), (std::vector<CellRun>{{1, 3, 1}}));
