@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "app/check_menu_bar.h"
 #include "app/clock_view.h"
@@ -34,6 +36,7 @@
 #include "tv/file_dialog_hook.h"
 #include "tv/desktop.h"
 #include "tv/event_queue.h"
+#include "tv/frame.h"
 #include "tv/history_list.h"
 #include "tv/menu_bar.h"
 #include "tv/message_box.h"
@@ -300,10 +303,14 @@ void TConsoleApp::TogglePrinter() {
   else log.OpenPrinter();
 }
 
+// Called on every status-line rebuild (each idle pass while a WAIT runs):
+// only a changed title redraws, and only the frame that shows it.
 void TConsoleApp::UpdateLogTitle() {
   if (TermWindow == nullptr) return;
-  TermWindow->Title = LogTitle();
-  TermWindow->DrawView();
+  std::string title = LogTitle();
+  if (title == TermWindow->Title) return;
+  TermWindow->Title = std::move(title);
+  if (TermWindow->Frame != nullptr) TermWindow->Frame->DrawView();
 }
 
 void TConsoleApp::Idle() {

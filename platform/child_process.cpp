@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "platform/spawn_attributes.h"
+
 namespace platform {
 
 namespace {
@@ -36,29 +38,6 @@ class InterruptsIgnored {
   struct sigaction quit_ {};
 };
 
-// Spawn attributes that give the child default dispositions and an empty mask.
-class CleanSignals {
- public:
-  CleanSignals() {
-    posix_spawnattr_init(&attr_);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigdelset(&all, SIGKILL);
-    sigdelset(&all, SIGSTOP);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr_, &all);
-    posix_spawnattr_setsigmask(&attr_, &none);
-    posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-  }
-  ~CleanSignals() { posix_spawnattr_destroy(&attr_); }
-  CleanSignals(const CleanSignals&) = delete;
-  CleanSignals& operator=(const CleanSignals&) = delete;
-  const posix_spawnattr_t* Get() const { return &attr_; }
-
- private:
-  posix_spawnattr_t attr_;
-};
-
 int StatusOf(int waitStatus) {
   if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
   if (WIFSIGNALED(waitStatus)) return kSignalExitBase + WTERMSIG(waitStatus);
@@ -71,7 +50,7 @@ int RunProgram(const std::string& shell, const std::string& commandLine) {
   std::string arg0 = shell, dashC = "-c", command = commandLine;
   char* argv[] = {arg0.data(), dashC.data(), command.data(), nullptr};
   InterruptsIgnored interruptsIgnored;
-  CleanSignals attributes;
+  SpawnAttributes attributes(SpawnAttributes::Group::Ours);
   pid_t pid = 0;
   if (posix_spawn(&pid, shell.c_str(), nullptr, attributes.Get(), argv, environ) != 0) return -1;
   int status = 0;

@@ -12,6 +12,8 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/spawn_attributes.h"
+
 namespace platform {
 
 namespace {
@@ -49,34 +51,6 @@ class PipeSignalHeld {
   sigset_t pipe_{};
   sigset_t previous_{};
   bool wasPending_ = false;
-};
-
-// Spawn attributes for the printer command: every signal at its default
-// disposition (the console ignores SIGPIPE, which must not be inherited),
-// none blocked, and a process group of its own so that a hang-up of the
-// console's terminal does not end a print job under way.
-class CommandAttributes {
- public:
-  CommandAttributes() {
-    posix_spawnattr_init(&attr_);
-    sigset_t all, none;
-    sigfillset(&all);
-    sigdelset(&all, SIGKILL);
-    sigdelset(&all, SIGSTOP);
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attr_, &all);
-    posix_spawnattr_setsigmask(&attr_, &none);
-    posix_spawnattr_setpgroup(&attr_, 0);
-    posix_spawnattr_setflags(
-        &attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
-  }
-  ~CommandAttributes() { posix_spawnattr_destroy(&attr_); }
-  CommandAttributes(const CommandAttributes&) = delete;
-  CommandAttributes& operator=(const CommandAttributes&) = delete;
-  const posix_spawnattr_t* Get() const { return &attr_; }
-
- private:
-  posix_spawnattr_t attr_;
 };
 
 // The command's standard streams: input from readFd, output and errors to
@@ -134,7 +108,9 @@ bool Printer::OpenCommand(const std::string& command) {
   UniqueFd readEnd(ends[0]), writeEnd(ends[1]);
   std::string arg0 = kShell, dashC = "-c", line = command;
   char* argv[] = {arg0.data(), dashC.data(), line.data(), nullptr};
-  CommandAttributes attributes;
+  // A process group of its own, so that a hang-up of the console's terminal
+  // does not end a print job under way.
+  SpawnAttributes attributes(SpawnAttributes::Group::Own);
   CommandStreams streams(readEnd.Get());
   pid_t pid = 0;
   if (posix_spawn(&pid, kShell, streams.Get(), attributes.Get(), argv, environ) != 0) return false;

@@ -1,5 +1,7 @@
 #include "terminal/seq_parser.h"
 
+#include <optional>
+
 #include "app/program_state.h"
 
 namespace {
@@ -12,15 +14,20 @@ struct TCell {
 constexpr std::uint8_t kEnq = 0x05;
 constexpr std::uint8_t kActIgnored = 3;  // a known sequence that does nothing
 
-TCell CellFor(std::uint8_t state, std::uint8_t c) {
+// What c does inside a sequence in state. None for a control byte: it is
+// handed back as it is, as outside a sequence, and the sequence goes on
+// undisturbed (so a line feed in a broken sequence still ends the line in the
+// scroll-back and the log).
+std::optional<TCell> CellFor(std::uint8_t state, std::uint8_t c) {
   // ESC ENQ is the exchange's enquiry, complete in itself (the terminal
   // window answers it); were it left open, the first character of the
   // exchange's next output would be taken as its end and lost.
-  if (c == kEnq && state == 0) return {kActIgnored, 0};
-  if (c < kAnsFirstChar) return {kActContinue, state};  // ESC: a new sequence starts below
-  if (state >= kAnsStates || c >= kAnsFirstChar + kAnsChars) return {kActPrint, 0};
+  if (c == kEnq && state == 0) return TCell{kActIgnored, 0};
+  if (c == kEsc) return TCell{kActContinue, state};  // a new sequence starts below
+  if (c < kAnsFirstChar) return std::nullopt;
+  if (state >= kAnsStates || c >= kAnsFirstChar + kAnsChars) return TCell{kActPrint, 0};
   std::size_t column = c - kAnsFirstChar;
-  return {AnsTables.AnsAction[state][column], AnsTables.AnsNextState[state][column]};
+  return TCell{AnsTables.AnsAction[state][column], AnsTables.AnsNextState[state][column]};
 }
 
 // The low byte of the decimal value; 0 unless every character is a digit.
@@ -59,12 +66,9 @@ void StartSequence(TStep& step, TSeqParser& parser) {
 void ParseByte(TStep& step, TSeqParser& parser) {
   const std::uint8_t c = step.CurChar;
   step.Action = kActPrint;
-  // A control byte inside a sequence is handed back as it is, as outside
-  // one; the sequence goes on undisturbed. So a line feed in a broken
-  // sequence still ends the line in the scroll-back and the log.
-  bool passes = c < kAnsFirstChar && c != kEsc && !(c == kEnq && parser.State == 0);
-  if (parser.InSequence && !passes) {
-    TCell cell = CellFor(parser.State, c);
+  std::optional<TCell> found = parser.InSequence ? CellFor(parser.State, c) : std::nullopt;
+  if (found) {
+    TCell cell = *found;
     step.Action = cell.Action;
     switch (cell.Action) {
       case kActAppend:

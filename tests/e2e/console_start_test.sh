@@ -11,7 +11,7 @@ e2e_start
 
 e2e_start_peer
 
-e2e_keys "KORVELT_COM2=$PEER_LINE $program; echo \"exit=\$?\"" Enter
+e2e_console "$program" "$PEER_LINE"
 e2e_wait_for 'COM2 +9600 +7E1'
 screen=$(e2e_screen)
 row27=$(sed -n 28p <<<"$screen")

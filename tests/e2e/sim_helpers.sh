@@ -52,7 +52,7 @@ sim_start() {
 # COM2, and waits for its status line. Each run echoes its own exit status.
 console_start() {
   CONSOLE_RUNS=$((CONSOLE_RUNS + 1))
-  e2e_keys "KORVELT_COM2=$SIM_LINE $CONSOLE; echo \"exit$CONSOLE_RUNS=\$?\"" Enter
+  e2e_console "$CONSOLE" "$SIM_LINE" "$CONSOLE_RUNS"
   e2e_wait_for 'COM2 +9600 +7E1'
 }
 

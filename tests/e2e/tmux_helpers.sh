@@ -52,3 +52,7 @@ e2e_wait_for() {
 }
 
 e2e_keys() { e2e_tmux send-keys "$@"; }
+
+# e2e_console PROGRAM LINE [TAG]: runs the console in the pane with COM2 on
+# LINE; when it ends, the shell shows "exitTAG=" and its status.
+e2e_console() { e2e_keys "KORVELT_COM2=$2 $1; echo \"exit${3:-}=\$?\"" Enter; }

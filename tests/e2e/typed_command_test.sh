@@ -10,7 +10,7 @@ e2e_start
 
 e2e_start_peer
 
-e2e_keys "KORVELT_COM2=$PEER_LINE $program; echo \"exit=\$?\"" Enter
+e2e_console "$program" "$PEER_LINE"
 e2e_wait_for 'COM2 +9600 +7E1'
 e2e_keys -l 'abc'
 e2e_keys -H 3b  # tmux would take a trailing ";" for its own command separator

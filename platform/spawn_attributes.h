@@ -1,0 +1,22 @@
+// Spawn attributes for the programs the console starts: every signal at its
+// default disposition (the console ignores or catches some, which a child
+// must not inherit) and none blocked; optionally a process group of its own.
+#pragma once
+#include <spawn.h>
+
+namespace platform {
+
+class SpawnAttributes {
+ public:
+  enum class Group { Ours, Own };
+  explicit SpawnAttributes(Group group);
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  const posix_spawnattr_t* Get() const { return &attr_; }
+
+ private:
+  posix_spawnattr_t attr_;
+};
+
+}  // namespace platform
