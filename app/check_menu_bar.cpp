@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/commands.h"
+#include "core/commands.h"
 
 static_assert(CheckMark.size() == CheckLen && CheckBlank.size() == CheckLen);
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "app/commands.h"
-#include "app/program_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "platform/key_codes.h"
 #include "serial/com_mode.h"
 

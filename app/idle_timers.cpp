@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/program_state.h"
-#include "batch/batch_state.h"
+#include "core/program_state.h"
+#include "core/batch_state.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/time_of_day.h"
+#include "core/time_of_day.h"
 #include "platform/clock.h"
 
 // Milliseconds from time until the next second of day begins (10..1000).

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/check_menu_bar.h"
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

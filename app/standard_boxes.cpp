@@ -1,6 +1,6 @@
 #include "app/standard_boxes.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "tv/message_box.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "app/number_text.h"
+#include "core/number_text.h"
 
 namespace {
 

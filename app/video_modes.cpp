@@ -1,7 +1,7 @@
 #include "app/video_modes.h"
 
 #include "app/check_menu_bar.h"
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "app/standard_boxes.h"
 #include "platform/video_mode.h"
 #include "tv/program.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ans_tables.h"
-#include "app/program_state.h"
+#include "core/ans_tables.h"
+#include "core/program_state.h"
 #include "bench/exchange_stream.h"
 #include "serial/rx_ring.h"
 #include "terminal/interpret.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "bench/exchange_stream.h"
 #include "logging/log_file.h"
 #include "platform/fake/fake_clock.h"

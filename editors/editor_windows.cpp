@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "editors/log_edit_window.h"
 #include "tv/desktop.h"
 #include "tv/file_editor.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "tv/file_editor.h"
 #include "tv/message_box.h"
 

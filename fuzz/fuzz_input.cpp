@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/ans_tables.h"
-#include "app/program_state.h"
+#include "core/ans_tables.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "fuzz/fuzz_input.h"
 #include "serial/rx_ring.h"
 #include "terminal/interpret.h"

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/program_state.h"
-#include "batch/batch_state.h"
+#include "core/program_state.h"
+#include "core/batch_state.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/fake/fake_clock.h"
-#include "savers/saver_state.h"
+#include "core/saver_state.h"
 #include "terminal/term_device.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "logging/log_file.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "logging/auto_log_name.h"
 #include "logging/log_reader.h"
 #include "tv/event_queue.h"

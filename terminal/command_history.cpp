@@ -1,6 +1,6 @@
 #include "terminal/command_history.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "tv/input_line.h"
 
 void TCommandHistory::HandleEvent(TEvent& event) {

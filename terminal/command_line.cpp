@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "terminal/send_line.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/commands.h"
-#include "app/program_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "terminal/action_handlers.h"
 
 namespace {

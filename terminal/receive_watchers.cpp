@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/program_state.h"
-#include "app/time_of_day.h"
+#include "core/program_state.h"
+#include "core/time_of_day.h"
 #include "terminal/seq_parser.h"
 
 namespace {

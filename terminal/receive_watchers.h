@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "batch/batch_state.h"
+#include "core/batch_state.h"
 #include "platform/clock.h"
 
 // The fixed text the exchange starts its password request with.

@@ -1,6 +1,6 @@
 #include "terminal/screen_window.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
 #include "terminal/term_palette.h"

@@ -1,6 +1,6 @@
 #include "terminal/send_line.h"
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 void SetSendLine(std::string_view text) { SendLine.assign(text.substr(0, kSendLineMax)); }
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/program_state.h"
-#include "savers/saver_state.h"
+#include "core/program_state.h"
+#include "core/saver_state.h"
 #include "terminal/receive_watchers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "terminal/term_reply.h"
 
-#include "app/commands.h"
+#include "core/commands.h"
 
 void SendReply(TView& screen, std::string_view text) {
   ReplyText.assign(text.substr(0, kReplyTextMax));

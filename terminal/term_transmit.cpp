@@ -1,8 +1,8 @@
 // The transmit path of the terminal window: how keys and lines become bytes
 // on the line in the three link modes. Every byte goes through the driver's
 // SendChar, so each is paced.
-#include "app/program_state.h"
-#include "batch/batch_state.h"
+#include "core/program_state.h"
+#include "core/batch_state.h"
 #include "terminal/command_line.h"
 #include "terminal/send_line.h"
 #include "terminal/seq_parser.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/commands.h"
-#include "app/program_state.h"
-#include "batch/batch_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
+#include "core/batch_state.h"
 #include "terminal/answer_back.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"

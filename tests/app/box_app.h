@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/check_menu_bar.h"
-#include "app/commands.h"
+#include "core/commands.h"
 #include "platform/fake/fake_input.h"
 #include "platform/key_codes.h"
 #include "tv/menu.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
-#include "batch/batch_state.h"
+#include "core/program_state.h"
+#include "core/batch_state.h"
 #include "platform/fake/fake_clock.h"
 
 namespace {

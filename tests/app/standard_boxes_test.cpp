@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "tests/app/box_app.h"
 #include "tests/tv/tv_fixture.h"
 

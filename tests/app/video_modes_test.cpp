@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/check_menu_bar.h"
-#include "app/commands.h"
-#include "app/program_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "tests/app/box_app.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/desktop.h"

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "editors/editor_windows.h"
 #include "editors/log_edit_window.h"
 #include "tests/support/temp_files.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "tests/editors/editor_windows_fixture.h"
 #include "tv/file_editor.h"
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/printer.h"
-#include "tests/app/temp_dir_fixture.h"
+#include "tests/support/temp_dir_fixture.h"
 #include "tv/event_queue.h"
 
 // Sets an environment variable for its lifetime (nullptr: unset it).

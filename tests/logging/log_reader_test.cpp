@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/temp_dir_fixture.h"
+#include "tests/support/temp_dir_fixture.h"
 
 namespace {
 

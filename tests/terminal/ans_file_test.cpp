@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "app/ans_tables.h"
+#include "core/ans_tables.h"
 #include "tests/support/temp_files.h"
 
 namespace {

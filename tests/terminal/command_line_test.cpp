@@ -2,8 +2,8 @@
 // and the scroll keys of the terminal window's line.
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "app/program_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
 #include "terminal/send_line.h"

@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/batch_state.h"
+#include "core/batch_state.h"
 #include "logging/log_file.h"
-#include "savers/saver_state.h"
+#include "core/saver_state.h"
 #include "terminal/term_device.h"
 #include "tests/support/temp_files.h"
 #include "tests/terminal/term_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "app/program_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "terminal/command_line.h"
 #include "terminal/interpret.h"
 #include "terminal/term_palette.h"

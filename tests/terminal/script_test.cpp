@@ -38,8 +38,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/commands.h"
-#include "app/program_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "terminal/interpret.h"
 #include "terminal/term_bell.h"
 #include "terminal/term_reply.h"

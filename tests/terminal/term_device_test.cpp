@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "tests/logging/log_fixture.h"
 #include "tests/terminal/device_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/program_state.h"
+#include "core/program_state.h"
 #include "terminal/interpret.h"
 #include "terminal/term_reply.h"
 

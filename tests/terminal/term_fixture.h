@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ans_tables.h"
+#include "core/ans_tables.h"
 #include "serial/rx_ring.h"
 #include "terminal/term_screen.h"
 #include "tests/tv/tv_fixture.h"

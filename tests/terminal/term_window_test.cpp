@@ -2,7 +2,7 @@
 // limit and the scroll commands.
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
+#include "core/commands.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
 #include "terminal/term_device.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/commands.h"
-#include "app/program_state.h"
-#include "batch/batch_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
+#include "core/batch_state.h"
 #include "platform/fake/fake_clock.h"
 #include "terminal/send_line.h"
 #include "terminal/term_reply.h"

@@ -1,4 +1,4 @@
-#include "app/key_batch.h"
+#include "core/key_batch.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/config_rec.h"
+#include "core/config_rec.h"
 
 #include <variant>
 

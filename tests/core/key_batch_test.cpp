@@ -1,7 +1,7 @@
 // KORVELT.TMP: a user key text cut into batch lines at every 11h.
-#include "app/key_batch.h"
+#include "core/key_batch.h"
 
-#include "tests/app/temp_dir_fixture.h"
+#include "tests/support/temp_dir_fixture.h"
 
 namespace {
 

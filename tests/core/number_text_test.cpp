@@ -1,5 +1,5 @@
 // Number texts: decimal or "$" hexadecimal, converted as a whole.
-#include "app/number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // KORVELT.CFG in the current directory: the configuration record, read at
 // start and written at exit.
 #pragma once
-#include "app/config_rec.h"
+#include "core/config_rec.h"
 
 inline constexpr char kConfigFileName[] = "KORVELT.CFG";
 

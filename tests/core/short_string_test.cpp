@@ -1,6 +1,6 @@
 // ShortString: cutting to capacity, and a stored form that never lets a text
 // reach past its field.
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/ans_tables.h"
+#include "core/ans_tables.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#include "app/number_text.h"
+#include "core/number_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The sequence tables of KORVELT.ANS: the fixed columns, the field
 // conversion, the lines that are skipped and the file reading.
-#include "app/ans_tables.h"
+#include "core/ans_tables.h"
 
 #include <filesystem>
 #include <string>
 
-#include "tests/app/temp_dir_fixture.h"
+#include "tests/support/temp_dir_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The 1495-byte configuration record at the byte level: where every field is
 // stored, the defaults, clamped length bytes and the untouched reserved bytes.
-#include "app/config_rec.h"
+#include "core/config_rec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // KORVELT.CFG on disk: defaults for a missing, short or unreadable file, a
 // longer file read and written back whole, and a replacement that is private
 // to the owner and never leaves a truncated file.
-#include "app/config_file.h"
+#include "core/config_file.h"
 
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <filesystem>
 
-#include "tests/app/temp_dir_fixture.h"
+#include "tests/support/temp_dir_fixture.h"
 
 namespace {
 

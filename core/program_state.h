@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "app/ans_tables.h"
-#include "app/config_rec.h"
+#include "core/ans_tables.h"
+#include "core/config_rec.h"
 
 // Every persistent setting; loaded at start, written at exit.
 inline TConfigRec Config;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 constexpr std::size_t kConfigSize = 1495;
 constexpr std::size_t kToolCount = 10;

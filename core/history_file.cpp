@@ -1,4 +1,4 @@
-#include "app/history_file.h"
+#include "core/history_file.h"
 
 #include "platform/atomic_file.h"
 #include "tv/history_list.h"

@@ -1,4 +1,4 @@
-#include "app/time_of_day.h"
+#include "core/time_of_day.h"
 
 std::int32_t SecondsOfDay(const platform::TimeOfDay& time) {
   return time.Hour * 3600 + time.Minute * 60 + time.Second;

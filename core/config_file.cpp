@@ -1,4 +1,4 @@
-#include "app/config_file.h"
+#include "core/config_file.h"
 
 #include "platform/atomic_file.h"
 

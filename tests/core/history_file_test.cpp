@@ -1,10 +1,10 @@
 // KORVELT.HIS on disk: the input histories kept in the buffer's stored form,
 // and empty histories for a missing, unreadable or damaged file.
-#include "app/history_file.h"
+#include "core/history_file.h"
 
 #include <filesystem>
 
-#include "tests/app/temp_dir_fixture.h"
+#include "tests/support/temp_dir_fixture.h"
 #include "tv/history_list.h"
 
 namespace {

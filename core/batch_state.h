@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/short_string.h"
+#include "core/short_string.h"
 
 // 0 no batch, 1 running, 2 paused.
 inline std::uint8_t BatchState = 0;
