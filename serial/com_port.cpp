@@ -1,5 +1,6 @@
 #include "serial/com_port.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "serial/com_mode.h"
@@ -27,6 +28,7 @@ bool TComPort::Open(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2
   SetTexts(divisor, lineControl, useCom2);
   ring_.Reset();
   flow_.Reset(xonXoff);
+  EndLine();
   std::string path = DevicePath(useCom2);
   std::string reason;
   bool ok =
@@ -68,17 +70,31 @@ void TComPort::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
 
 TxResult TComPort::SendChar(std::uint8_t c) {
   if (!device_.IsOpen()) return TxResult::NotOpen;
+  if (lineCut_) return Drop(TxResult::XoffTimeout);
   if (!flow_.XonXoffOn() && charDelay_ > 0) clock_.Sleep(charDelay_);
-  if (!flow_.WaitUntilEnabled(limits_.XoffWaitMs)) return Drop(TxResult::XoffTimeout);
+  auto start = std::chrono::steady_clock::now();
+  if (!flow_.TxEnabled()) {
+    bool enabled = flow_.WaitUntilEnabled(xoffLeftMs_);
+    xoffLeftMs_ = std::max(xoffLeftMs_ - MillisSince(start), 0);
+    if (!enabled) {
+      lineCut_ = true;
+      return Drop(TxResult::XoffTimeout);
+    }
+    start = std::chrono::steady_clock::now();
+  }
   // The previous byte must have left the system's queue first: with at most
   // one byte queued, an XOFF stops the line at once, and the pause before a
   // byte is a gap on the wire.
-  auto start = std::chrono::steady_clock::now();
   if (!device_.Drain(limits_.TxWaitMs)) return Drop(TxResult::TxTimeout);
   int left = limits_.TxWaitMs - MillisSince(start);
   ssize_t written = device_.Write(&c, 1, left > 0 ? left : 0);
   if (written == 1) return TxResult::Sent;
   return Drop(written < 0 ? TxResult::LineError : TxResult::TxTimeout);
+}
+
+void TComPort::EndLine() {
+  xoffLeftMs_ = limits_.XoffWaitMs;
+  lineCut_ = false;
 }
 
 TxResult TComPort::Drop(TxResult why) {

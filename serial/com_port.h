@@ -42,7 +42,7 @@ enum class TxResult {
 
 // How long SendChar waits before it drops a byte.
 struct TComLimits {
-  int XoffWaitMs = 10000;  // for the XON after an XOFF
+  int XoffWaitMs = 10000;  // for the XON after an XOFF, for all the bytes of one line
   int TxWaitMs = 2000;     // for the transmitter to take the byte
 };
 
@@ -80,11 +80,20 @@ class TComPort {
   bool LineLost() const { return receiver_.LineLost(); }
 
   // Sends one byte: without flow control first a pause of CharDelay ms; then
-  // waits while an XOFF holds us (at most XoffWaitMs), then until the
-  // previous byte has left the system's queue and the device takes this one
-  // (at most TxWaitMs for both). When a wait expires or the line has gone,
-  // the byte is dropped and counted. On a closed port nothing happens.
+  // waits while an XOFF holds us, then until the previous byte has left the
+  // system's queue and the device takes this one (at most TxWaitMs for
+  // both). When a wait expires or the line has gone, the byte is dropped and
+  // counted. On a closed port nothing happens.
+  // The waits for an XON share one limit, XoffWaitMs, across the bytes of a
+  // line. Once it has run out the line is cut: every further byte of it is
+  // dropped at once (XoffTimeout), also when an XON comes meanwhile, so that
+  // no tail of the line goes out as a command of its own.
   TxResult SendChar(std::uint8_t c);
+  // The line ends here: the next byte begins a new one with the whole
+  // XoffWaitMs to wait.
+  void EndLine();
+  // True from the expiry of the line's XON wait until EndLine.
+  bool LineCut() const { return lineCut_; }
   // Holds the line in the break state for 300 ms (nothing on a closed port).
   void SendBreak();
   // The next run of received bytes for the terminal device; see RxRing.
@@ -99,6 +108,8 @@ class TComPort {
   bool TxEnabled() const { return flow_.TxEnabled(); }
   bool XonXoffOn() const { return flow_.XonXoffOn(); }
 
+  // For the next opening.
+  void SetLimits(TComLimits limits) { limits_ = limits; }
   int CharDelay() const { return charDelay_; }
   void SetCharDelay(int milliseconds) { charDelay_ = milliseconds; }
   // Bytes SendChar has dropped since construction.
@@ -119,6 +130,8 @@ class TComPort {
   std::string error_;
   int charDelay_ = kDefaultCharDelay;
   std::uint64_t dropped_ = 0;
+  int xoffLeftMs_ = 0;  // of the line's wait for XON
+  bool lineCut_ = false;
 };
 
 }  // namespace serial

@@ -10,6 +10,7 @@
 #include "terminal/term_window.h"
 #include "terminal/vax_keys.h"
 #include "tv/history_list.h"
+#include "tv/message_box.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper
       return;
     }
     SendKey(static_cast<std::uint8_t>(s[i]), 0, lineMode, upper);
+    if (Device != nullptr && Device->Port.LineCut()) break;  // the rest is dropped
     std::size_t sent = i + 1;
     if (sent < s.size() && sent % kSendPiece == 0) {
       SendKey(kCr, 0, kLineKeep, upper);
@@ -59,17 +61,36 @@ void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper
 }
 
 void TTermWindow::SendSequence(std::string_view s) {
+  SendBytes(s);
+  if (Device != nullptr) Device->Port.EndLine();
+}
+
+void TTermWindow::SendBytes(std::string_view s) {
   for (char c : s) SendByte(static_cast<std::uint8_t>(c));
 }
 
 void TTermWindow::SendByte(std::uint8_t c) {
-  if (Device != nullptr) Device->Port.SendChar(c);
+  if (Device == nullptr) return;
+  serial::TxResult result = Device->Port.SendChar(c);
+  if (result == serial::TxResult::Sent) {
+    xoffTold_ = false;
+  } else if (result == serial::TxResult::XoffTimeout && !xoffTold_) {
+    xoffTold_ = true;  // once, until a byte passes again
+    TellLineCut();
+  }
+}
+
+void TTermWindow::TellLineCut() {
+  MessageBox(CentredLines({"The exchange holds the line (XOFF):", "the rest of the line is not sent"}),
+             mfError | mfOKButton);
 }
 
 void TTermWindow::SendEnter(std::uint8_t lineMode) {
   SendByte(Config.LinkMode == kLinkMmc ? kLf : kCr);
   if (lineMode == kLineRecord && TypedLine.size() > 3) HistoryAdd(kCommandHistoryId, TypedLine);
-  if (lineMode != kLineKeep) TypedLine.clear();
+  if (lineMode == kLineKeep) return;
+  TypedLine.clear();
+  if (Device != nullptr) Device->Port.EndLine();
 }
 
 void TTermWindow::KeepTypedLine(std::uint8_t ch) {
@@ -83,13 +104,13 @@ void TTermWindow::KeepTypedLine(std::uint8_t ch) {
 bool TTermWindow::TranslateVax(std::uint8_t& ch, std::uint8_t scan, bool upper) {
   if (ch == kBackspace) ch = kDel;
   if (ch == 0) {
-    SendSequence(VaxKeySequence(scan, Config.CursorKeyAppMode));
+    SendBytes(VaxKeySequence(scan, Config.CursorKeyAppMode));
     return true;
   }
   if (Config.KeypadAppMode) {
     std::string_view keypad = KeypadSequence(scan);
     if (!keypad.empty()) {
-      SendSequence(keypad);
+      SendBytes(keypad);
       return true;
     }
   }

@@ -57,9 +57,14 @@ class TTermWindow : public TWindow {
   // Sends s followed by Enter, in pieces of 80 characters each ended by Enter
   // and followed by a 500 ms pause. While a batch runs, a "{" pauses the
   // batch and ends the sending there: the rest and the Enter are not sent.
+  // When the exchange's XOFF holds the line past the wait of the port, the
+  // rest of s and its Enter are dropped.
   void SendText(std::string_view s, std::uint8_t lineMode, bool upper);
-  // Sends the bytes of s as they are.
+  // Sends the bytes of s as they are, as one line of its own.
   void SendSequence(std::string_view s);
+  // Says that the exchange's XOFF outlasted the wait of a line and the rest
+  // of it was dropped: an error box. Once until a byte goes out again.
+  virtual void TellLineCut();
 
   // What the operator typed directly into the window since the last Enter.
   std::string TypedLine;
@@ -75,6 +80,8 @@ class TTermWindow : public TWindow {
   bool PerformCommand(std::uint16_t command);
   void ScrollBy(int delta);
   void SendByte(std::uint8_t c);
+  // The bytes of s within the current line.
+  void SendBytes(std::string_view s);
   void KeepTypedLine(std::uint8_t ch);
   void SendEnter(std::uint8_t lineMode);
   // The byte or sequence of a key other than Enter in VAX mode; true when a
@@ -83,4 +90,5 @@ class TTermWindow : public TWindow {
 
   platform::Clock& clock_;
   TScrollBar* vScrollBar_ = nullptr;
+  bool xoffTold_ = false;
 };

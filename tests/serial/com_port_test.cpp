@@ -206,16 +206,30 @@ TEST_F(ComPortTest, WithoutFlowControlAnXoffChangesNothing) {
   EXPECT_EQ(pty.Receive(1), "B");
 }
 
-TEST_F(ComPortTest, AnXoffHeldTooLongDropsTheByte) {
-  ASSERT_TRUE(Open(true));
+// The wait for an XON is one limit for the whole line: once it has run out,
+// the rest of the line is dropped at once, also after a late XON; the next
+// line waits afresh.
+TEST_F(ComPortTest, AnXoffHeldTooLongCutsTheRestOfTheLine) {
+  constexpr int kLineLimitMs = 200;
+  constexpr int kLineBytes = 20;  // a wait per byte would take 4 s
+  TComPort limited(clock, waiter, {kLineLimitMs, kLineLimitMs});
+  ASSERT_TRUE(limited.Open(k9600, k8N1, false, true)) << limited.LastError();
   ASSERT_TRUE(pty.Send("\x13"));
-  ASSERT_TRUE(waiter.WaitFor([&] { return !port.TxEnabled(); }));
-  EXPECT_EQ(port.SendChar('C'), TxResult::XoffTimeout);
-  EXPECT_EQ(port.DroppedBytes(), 1u);
+  ASSERT_TRUE(waiter.WaitFor([&] { return !limited.TxEnabled(); }));
+
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kLineBytes; ++i) EXPECT_EQ(limited.SendChar('C'), TxResult::XoffTimeout) << i;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10 * kLineLimitMs));
+  EXPECT_TRUE(limited.LineCut());
+  EXPECT_EQ(limited.DroppedBytes(), static_cast<std::uint64_t>(kLineBytes));
+
   ASSERT_TRUE(pty.Send("\x11"));
-  ASSERT_TRUE(waiter.WaitFor([&] { return port.TxEnabled(); }));
-  EXPECT_EQ(port.SendChar('D'), TxResult::Sent);
-  EXPECT_EQ(pty.Receive(1), "D") << "and not the dropped byte first";
+  ASSERT_TRUE(waiter.WaitFor([&] { return limited.TxEnabled(); }));
+  EXPECT_EQ(limited.SendChar('D'), TxResult::XoffTimeout) << "the tail of a cut line stays back";
+  limited.EndLine();
+  EXPECT_FALSE(limited.LineCut());
+  EXPECT_EQ(limited.SendChar('E'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "E") << "and not a dropped byte first";
 }
 
 TEST_F(ComPortTest, ATransmitterThatTakesNothingDropsTheByte) {

@@ -3,8 +3,11 @@
 // terminal replies.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "terminal/answer_back.h"
 #include "terminal/command_line.h"
+#include "terminal/term_device.h"
 #include "tests/terminal/transmit_fixture.h"
 
 namespace {
@@ -165,6 +168,52 @@ TEST_F(TransmitTest, PasswordAfterDirectTypingStaysOutOfTheHistory) {
   EXPECT_EQ(Sent(), "SECRET;\x0A");
   EXPECT_EQ(window->TypedLine, "");
   EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+}
+
+// A window that counts what it tells the operator about cut lines.
+class CutCountingWindow : public TTermWindow {
+ public:
+  using TTermWindow::TTermWindow;
+  void TellLineCut() override { ++Told; }
+  int Told = 0;
+};
+
+// An XOFF without XON: each line waits once for the XON, then the rest of it
+// is dropped; the operator hears of it once until bytes pass again.
+TEST_F(TransmitTest, AnXoffWithoutXonCutsEachLineAfterOneWait) {
+  constexpr int kLimitMs = 100;
+  window->Device->Port.Close();
+  XonXoffOption = true;
+  auto* held = new CutCountingWindow(kCom1Fast8N1, pacing, portWaiter);
+  owner.Insert(held);
+  held->Device->Port.SetLimits({kLimitMs, kLimitMs});
+  ASSERT_TRUE(held->Device->OpenPort(kCom1Fast8N1).Ok);
+  Config.LinkMode = kLinkMmc;
+  ASSERT_TRUE(pty.Send("\x13"));
+  ASSERT_TRUE(portWaiter.WaitFor([&] { return !held->Device->Port.TxEnabled(); }));
+
+  auto start = std::chrono::steady_clock::now();
+  for (const char* line : {"DISPLAY-ALARM", "DISPLAY-TIME"}) {
+    SetSendLine(line);
+    TEvent event = MakeCommandEvent(evCommand, cmSendTypedLine);
+    held->HandleEvent(event);
+  }
+  // One wait per byte would be 27 of them.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10 * kLimitMs));
+  EXPECT_EQ(held->Told, 1) << "once, not for every byte or line";
+  EXPECT_EQ(held->Device->Port.DroppedBytes(), 4u) << "the first byte and the Enter of each line";
+
+  ASSERT_TRUE(pty.Send("\x11"));
+  ASSERT_TRUE(portWaiter.WaitFor([&] { return held->Device->Port.TxEnabled(); }));
+  SetSendLine("xy");
+  TEvent next = MakeCommandEvent(evCommand, cmSendTypedLine);
+  held->HandleEvent(next);
+  EXPECT_EQ(pty.Receive(3), "XY\x0A") << "nothing of the cut lines comes out";
+
+  ASSERT_TRUE(pty.Send("\x13"));
+  ASSERT_TRUE(portWaiter.WaitFor([&] { return !held->Device->Port.TxEnabled(); }));
+  held->HandleEvent(next = MakeCommandEvent(evCommand, cmSendTypedLine));
+  EXPECT_EQ(held->Told, 2) << "a new XOFF after bytes passed is told again";
 }
 
 TEST(AnswerBackTest, IdentificationIsExactlyNineCharacters) {
