@@ -11,7 +11,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
-              libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev
+              libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev picocom bc
 PROGRAM    := $(abspath $(BUILD))/app/korvelt
 # The console's working directory: make run RUN_DIR=/your/directory
 RUN_DIR    ?= $(BUILD)/run

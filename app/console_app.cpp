@@ -331,9 +331,12 @@ void TConsoleApp::Idle() {
   if (SaverState < 3 && Clock != nullptr) Clock->Update();
 }
 
-// The clock's next second, or sooner when a batch timer is due; -1 (no
-// limit) when neither has a time.
+// At once while the screen has bytes it can take (the rest of a page after
+// a clear); else the clock's next second, or sooner when a batch timer is
+// due; -1 (no limit) when neither has a time.
 int TConsoleApp::IdleTimeout() {
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr && InterpretWaiting(*ScreenWindow->Screen))
+    return 0;
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
   if (clock < 0 || timers < 0) return std::max(clock, timers);

@@ -3,7 +3,9 @@
 # stream as fast as the line takes it; measured is the time until its last
 # line shows in an 80 x 50 tmux pane and, for the console, is in the log,
 # against picocom passing the same stream to the same kind of pane in the
-# same run. The console's log must hold every line of the stream.
+# same run, and against `cat` of the line into such a pane. The console's log
+# must hold every line of the stream. Also counted: the bytes the console
+# writes to its terminal per MB received.
 # Usage: flood_e2e.sh KORVELT_PROGRAM MAKE_STREAM_PROGRAM
 #        (picocom: apt-get install picocom)
 set -euo pipefail
@@ -13,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 peer=""
 socket=""
-panes="cfg console picocom"
+panes="cfg console cat picocom"
 # Ends the panes by name (run_pane runs in a subshell that does not share
 # $socket) and removes their sockets, then the peer and the files. Runs
 # under set -e, so nothing in it may fail.
@@ -60,10 +62,12 @@ log_ends_with_marker() { [[ "$(tail -c 256 "$1" 2>/dev/null)" == *"$marker"* ]];
 
 # run_pane NAME COMMAND READY_TEXT: starts COMMAND in a new pane, waits for
 # READY_TEXT, releases the stream and prints the seconds until the marker
-# shows (and, with LOG set, is in the log); "timeout" after two minutes.
+# shows (and, with LOG set, is in the log); "timeout" after two minutes. What
+# the pane's program writes from the release on goes to $work/NAME.out.
 run_pane() {
   new_pane "$1" "$2"
   for _ in $(seq 100); do pane_shows "$3" && break; sleep 0.1; done
+  tmux -L "$socket" pipe-pane -O "cat > $work/$1.out"
   local start end deadline=$((SECONDS + 120))
   start=$(date +%s.%N)
   touch "$work/go"
@@ -106,15 +110,31 @@ start_peer console
 console=$(LOG="$work/run/FLOOD.LOG" run_pane console "KORVELT_COM2=$line $program" "COM2")
 stop_peer
 echo "korvelt: last line shown and logged after ${console} s"
+stream_mb=$(echo "scale=3; $(stat -c %s "$work/stream.bin") / 1048576" | bc)
+echo "korvelt: $(stat -c %s "$work/console.out") bytes to the terminal, $(echo "$(stat -c %s "$work/console.out") / $stream_mb" | bc) per MB received"
 complete=0
 [ "$console" != timeout ] || complete=1
 python3 "$here/flood_expected.py" "$work/stream.bin" "$work/run/FLOOD.LOG" || complete=1
+
+# ratio PEER SECONDS: the console's time over the peer's.
+ratio() {
+  [ "$console" != timeout ] && [ "$2" != timeout ] || return 0
+  echo "korvelt / $1: $(echo "scale=2; $console / $2" | bc)"
+}
+
+# The line is raw already (the peer made it so): cat passes it on as it is.
+start_peer cat
+catted=$(run_pane cat "sh -c 'echo cat ready; exec cat $line'" "cat ready")
+stop_peer
+echo "cat: last line shown after ${catted} s"
+ratio cat "$catted"
 
 if command -v picocom >/dev/null; then
   start_peer picocom
   picocom=$(run_pane picocom "picocom -b 9600 $line" "Terminal ready")
   stop_peer
   echo "picocom: last line shown after ${picocom} s"
+  ratio picocom "$picocom"
 else
   echo "picocom: not installed"
 fi

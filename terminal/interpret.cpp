@@ -105,3 +105,8 @@ void Interpret(TTermScreen& screen) {
   screen.SetCursor(screen.CurX, screen.CurY);
   screen.DrawView();
 }
+
+bool InterpretWaiting(const TTermScreen& screen) {
+  if (screen.Ring == nullptr || screen.ClearPending) return false;
+  return screen.ReadPos != screen.Ring->RxHead.load(std::memory_order_acquire);
+}

@@ -12,6 +12,11 @@
 // pass; it does nothing without a ring or while ClearPending.
 void Interpret(TTermScreen& screen);
 
+// True when the ring holds bytes that Interpret would take now: the idle
+// loop must not sleep on them (after a clear has been drawn, the rest of a
+// page is still waiting).
+bool InterpretWaiting(const TTermScreen& screen);
+
 // One step for screen.Step.CurChar, ReadPos and the redraw aside: the control
 // character or the parser and its action, then the pending carriage return
 // and line feed.

@@ -81,11 +81,14 @@ TEST_F(TermViewTest, AShownScreenClearsAtTheEndOfThePassAndTakesTheRestNextPass)
   TCountingScreen* s = Shown(TRect(0, 1, 80, 25));
   s->DrawView();
   Feed("old\x1B[2Jnew");
+  EXPECT_TRUE(InterpretWaiting(*s));
   Interpret(*s);
   EXPECT_FALSE(s->ClearPending);
   EXPECT_EQ(Row(1).substr(0, 3), "   ");
+  EXPECT_TRUE(InterpretWaiting(*s));  // the idle loop must come again at once
   Interpret(*s);
   EXPECT_EQ(Row(1).substr(0, 3), "new");
+  EXPECT_FALSE(InterpretWaiting(*s));
 }
 
 TEST_F(TermViewTest, AScreenThatIsNotDrawnKeepsTheClearAndTheBytesWaiting) {
@@ -93,7 +96,9 @@ TEST_F(TermViewTest, AScreenThatIsNotDrawnKeepsTheClearAndTheBytesWaiting) {
   for (int pass = 0; pass < 3; ++pass) Interpret(*term);
   EXPECT_TRUE(term->ClearPending);
   EXPECT_EQ(term->ReadPos, 4);
+  EXPECT_FALSE(InterpretWaiting(*term));  // nothing to take: the loop may sleep
   term->Draw();
+  EXPECT_TRUE(InterpretWaiting(*term));
   Interpret(*term);
   EXPECT_EQ(term->ReadPos, 7);
   EXPECT_EQ(term->Cells[0][2] & 0xFF, 'w');
@@ -114,6 +119,7 @@ TEST_F(TermViewTest, TheReadIndexWrapsAtTheEndOfTheRing) {
 TEST_F(TermViewTest, WithoutARingNothingIsTaken) {
   Feed("abc");
   term->Ring = nullptr;
+  EXPECT_FALSE(InterpretWaiting(*term));
   Interpret(*term);
   EXPECT_EQ(term->ReadPos, 0);
   EXPECT_EQ(term->CurX, 0);
