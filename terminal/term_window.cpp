@@ -52,6 +52,9 @@ bool ConsumesEvent(std::uint16_t command) {
 
 TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter)
     : TWindow(DeskTopExtent(), "KORVELT", 1), clock_(clock) {
+  // The mouse's interrupt line, asked anew at every start: a Linux mouse is
+  // never on a serial line, so no port is ever given up for it.
+  Config.MouseIrq = 0;
   Flags = wfMove | wfGrow | wfZoom;
   Options |= ofTileable;
   State &= static_cast<std::uint16_t>(~sfShadow);

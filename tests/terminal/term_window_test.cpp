@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
+#include "core/program_state.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
 #include "terminal/term_device.h"
@@ -32,6 +33,19 @@ TEST_F(TransmitTest, WindowIsBuiltOverTheScreenWithTheCommandLineFocused) {
   TPoint min, max;
   window->SizeLimits(min, max);
   EXPECT_EQ(min, (TPoint{16, 6}));
+}
+
+// A stored mouse on COM1's line (a PC with a serial mouse) does not keep
+// COM1 from being chosen: the line is COM1, and the setting is 0 again.
+TEST_F(TransmitTest, AStoredSerialMouseNeverTakesAPort) {
+  Config.MouseIrq = 4;
+  window->Device->Port.Close();  // the line is opened exclusively
+  auto* second = new TTermWindow(kCom1Fast8N1, pacing, portWaiter);
+  owner.Insert(second);
+  EXPECT_EQ(Config.MouseIrq, 0);
+  EXPECT_EQ(second->PortResult.Mode, kCom1Fast8N1);
+  EXPECT_TRUE(second->PortResult.Ok) << second->PortResult.Error;
+  EXPECT_EQ(second->PortResult.Settings.Port, "COM1");
 }
 
 TEST_F(TransmitTest, PortThatCannotBeOpenedIsReportedAndSendingDoesNothing) {
