@@ -1,20 +1,16 @@
 #include "core/ans_tables.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "core/number_text.h"
+#include "platform/plain_file.h"
 
 namespace {
 
 // Lines are read into strings of this length; the rest of a longer line is
 // dropped.
 constexpr std::size_t kMaxLine = 255;
-
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 struct Column {
   std::size_t start;  // 0-based
@@ -61,7 +57,7 @@ void ApplyAnsLine(TAnsTables& tables, std::string_view line) {
 
 void LoadAnsTables(TAnsTables& tables) {
   tables = TAnsTables{};
-  std::unique_ptr<std::FILE, CloseFile> in(std::fopen(kAnsFileName, "rb"));
+  platform::PlainStream in = platform::OpenPlainStream(kAnsFileName, platform::PlainAccess::Read);
   if (!in) return;
   std::string line;
   while (ReadLine(in.get(), line)) ApplyAnsLine(tables, line);

@@ -1,19 +1,20 @@
 #include "logging/log_output.h"
 
 #include "platform/directory.h"
+#include "platform/plain_file.h"
 
 namespace {
 
-// "e": the descriptor is not handed to the programs the console starts.
-const char* ModeText(TLogOutput::OpenMode mode) {
-  return mode == TLogOutput::OpenMode::Append ? "abe" : "wbe";
+platform::PlainAccess Access(TLogOutput::OpenMode mode) {
+  return mode == TLogOutput::OpenMode::Append ? platform::PlainAccess::Append
+                                              : platform::PlainAccess::Truncate;
 }
 
 }  // namespace
 
 bool TLogOutput::Open(const std::string& path, OpenMode mode) {
   Close();
-  file_.reset(std::fopen(path.c_str(), ModeText(mode)));
+  file_ = platform::OpenPlainStream(path, Access(mode));
   return IsOpen();
 }
 

@@ -2,10 +2,10 @@
 // pieces that reach the system before each write returns, so a crash of the
 // console loses nothing already logged.
 #pragma once
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/plain_file.h"
 
 class TLogOutput {
  public:
@@ -14,7 +14,8 @@ class TLogOutput {
     Anew,    // create the file, emptying an existing one
   };
 
-  // Closes the file open before. False when the file cannot be opened.
+  // Closes the file open before. False when the file cannot be opened or is
+  // no plain file.
   bool Open(const std::string& path, OpenMode mode);
   bool IsOpen() const { return file_ != nullptr; }
   // Writes bytes and flushes them to the file. False on any error (and when
@@ -26,8 +27,5 @@ class TLogOutput {
   bool NamedBy(const std::string& path) const;
 
  private:
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  platform::PlainStream file_;
 };

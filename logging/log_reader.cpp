@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <utility>
 
-namespace {
+#include "platform/plain_file.h"
 
-struct Closer {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+namespace {
 
 // Collects one line, keeping one character more than a line may hold so
 // that a carriage return at the cut can still be told from text.
@@ -36,7 +33,7 @@ class LineCollector {
 }  // namespace
 
 bool ReadLogLines(const std::string& path, const std::function<void(const std::string&)>& each) {
-  std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rbe"));
+  platform::PlainStream file = platform::OpenPlainStream(path, platform::PlainAccess::Read);
   if (!file) return false;
   LineCollector line;
   for (int c = std::getc(file.get()); c != EOF; c = std::getc(file.get())) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/plain_file.h"
+
 namespace platform {
 namespace {
 
@@ -48,7 +50,8 @@ void SyncDirectoryOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t limit) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  UniqueFd file = OpenPlainFile(path, PlainAccess::Read);
+  int fd = file.Get();
   if (fd < 0) return std::nullopt;
   std::vector<std::uint8_t> bytes(limit);
   std::size_t got = 0;
@@ -60,7 +63,6 @@ std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, s
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
-  close(fd);
   if (failed) return std::nullopt;
   bytes.resize(got);
   return bytes;

@@ -11,7 +11,8 @@
 namespace platform {
 
 // The first `limit` bytes of the file at path (fewer when the file is
-// shorter); nullopt when it cannot be opened or a read fails.
+// shorter); nullopt when it cannot be opened, is no plain file (see
+// OpenPlainFile) or a read fails.
 std::optional<std::vector<std::uint8_t>> ReadFileHead(const std::string& path, std::size_t limit);
 
 // Replaces the file at path by bytes. The bytes go to a new temporary file

@@ -66,9 +66,7 @@ bool TFileEditor::LoadFile() {
   if (type == fs::file_type::not_found) return SetText({});
   // Only a plain file is text to edit: a pipe would wait for a writer for
   // ever, and a device has no end.
-  auto bytes = type == fs::file_type::regular
-                   ? platform::ReadFileHead(FileName, Buffer.Limit() + 1)
-                   : std::nullopt;
+  auto bytes = platform::ReadFileHead(FileName, Buffer.Limit() + 1);
   if (!bytes) {
     EditorDialog(edReadError, FileName.c_str());
     return false;

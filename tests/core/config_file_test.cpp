@@ -3,11 +3,9 @@
 // to the owner and never leaves a truncated file.
 #include "core/config_file.h"
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <filesystem>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir_fixture.h"
 
 namespace {
@@ -111,26 +109,6 @@ TEST_F(ConfigFileTest, AFailedReplaceLeavesNoTemporaryFile) {
   EXPECT_EQ(Entries(), (std::set<std::string>{kConfigFileName}));
   EXPECT_TRUE(std::filesystem::is_directory(kConfigFileName));
 }
-
-// Lets the process write files of at most limit bytes, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    old_handler_ = signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lowered = old_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*old_handler_)(int);
-};
 
 TEST_F(ConfigFileTest, AWriteThatRunsOutOfSpaceKeepsTheOldFileWhole) {
   WriteFile(kConfigFileName, Image(Defaults()));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/logging/log_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -111,27 +112,34 @@ TEST_F(LogFileTest, FailedOpenStopsTheLogOpenBefore) {
 }
 
 TEST_F(LogFileTest, WriteErrorTurnsLoggingOffButKeepsTheName) {
-  UseLog("/dev/full");
+  UseLog("full.log");
   TLogFile log;
   log.OpenLog(kLogAppend);
   ASSERT_EQ(Config.LogMode, 1);
   RefreshFlags = 0;
-  log.LogLine("LOST");
+  {
+    FileSizeLimit full(0);
+    log.LogLine("LOST");
+  }
   EXPECT_EQ(Config.LogMode, 0);
   EXPECT_FALSE(log.LogOpen());
   EXPECT_TRUE(StatusRefreshed());
-  EXPECT_EQ(Config.LogName.Str(), "/dev/full");
+  EXPECT_EQ(Config.LogName.Str(), "full.log");
   EXPECT_EQ(LogTitle(), "NO LOGFILE!");
 }
 
 // The echo does not depend on the log: a failing log still prints.
 TEST_F(LogFileTest, WriteErrorOfTheLogLeavesThePrinterEcho) {
-  UseLog("/dev/full");
+  WriteText("full.log", "0123456789");
+  UseLog("full.log");
   TLogFile log;
   log.OpenLog(kLogAppend);
   log.OpenPrinter();
-  log.LogLine("A");
-  log.LogLine("B");
+  {
+    FileSizeLimit full(6);  // the log is longer already, the printer file is empty
+    log.LogLine("A");
+    log.LogLine("B");
+  }
   EXPECT_EQ(Config.LogMode, 0);
   EXPECT_TRUE(Config.PrinterOn);
   EXPECT_EQ(ReadText("printer.txt"), "A\r\nB\r\n");
