@@ -185,8 +185,11 @@ std::uint16_t TGroup::ExecView(TView* p) {
   SetCurrent(p, TSelectMode::enterSelect);
   if (saveOwner == nullptr) Insert(p);
   std::uint16_t result = p->Execute();
-  if (saveOwner == nullptr) Remove(p);
+  // The selection goes back before p leaves: removing the current view would
+  // select another one, and a nested run (a menu box under the menu bar)
+  // would then leave the view selected before it without its selected state.
   SetCurrent(saveCurrent, TSelectMode::leaveSelect);
+  if (saveOwner == nullptr) Remove(p);
   p->SetState(sfModal, false);
   p->Options = saveOptions;
   SetCommands(saveCommands);

@@ -56,3 +56,16 @@ e2e_keys() { e2e_tmux send-keys "$@"; }
 # e2e_console PROGRAM LINE [TAG]: runs the console in the pane with COM2 on
 # LINE; when it ends, the shell shows "exitTAG=" and its status.
 e2e_console() { e2e_keys "KORVELT_COM2=$2 $1; echo \"exit${3:-}=\$?\"" Enter; }
+
+# e2e_mouse BUTTON COLUMN ROW: presses and releases a mouse button at the
+# cell (from 0) as an SGR mouse report; BUTTON is the report's code (0 the
+# left button, 4 added for Shift, 64 and 65 the wheel up and down, which
+# have no release).
+e2e_mouse() {
+  local code=$1 x=$(($2 + 1)) y=$(($3 + 1))
+  e2e_keys -H $(printf '\033[<%d;%d;%dM' "$code" "$x" "$y" | od -An -tx1)
+  if [ "$code" -lt 64 ]; then
+    e2e_keys -H $(printf '\033[<%d;%d;%dm' "$code" "$x" "$y" | od -An -tx1)
+  fi
+}
+e2e_click() { e2e_mouse 0 "$1" "$2"; }

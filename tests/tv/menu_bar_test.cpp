@@ -14,6 +14,7 @@
 #include "tests/tv/test_app.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/menu.h"
+#include "tv/window.h"
 #include "tv/status_line.h"
 
 namespace {
@@ -288,6 +289,27 @@ TEST_F(MenuBarTest, AQuitRequestClosesAnOpenMenu) {
   input.Push(quit);
   EXPECT_EQ(Deliver(), 0);
   EXPECT_TRUE(TGroup::QuitAll);
+}
+
+// After a menu has been open (a box under the bar, or a nested box in it),
+// the desktop is selected again, so a click on a window behind reaches it.
+TEST_F(MenuBarTest, AClickReachesAWindowAfterAMenu) {
+  const std::vector<std::uint16_t> menus[] = {{kbAltF}, {kbAltF, 'o'}, {kbF10}};
+  for (const auto& keys : menus) {
+    SCOPED_TRACE(keys.size());
+    auto* back = new TWindow(TRect(0, 0, 30, 10), "Back", 1);
+    auto* front = new TWindow(TRect(40, 0, 70, 10), "Front", 2);
+    app.DeskTop->Insert(back);
+    app.DeskTop->Insert(front);
+    for (std::uint16_t k : keys) input.PushKey(k);
+    Deliver();
+    EXPECT_TRUE(app.DeskTop->GetState(sfSelected));
+    Click(5, 5);
+    Deliver();
+    EXPECT_EQ(app.DeskTop->Current, back);
+    delete back;
+    delete front;
+  }
 }
 
 }  // namespace
