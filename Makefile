@@ -2,6 +2,7 @@
 #            the exchange simulator on COM2 unless KORVELT_COM1/KORVELT_COM2 are set
 # make test  builds and runs every test (unit, end-to-end) through ctest
 # make test-sanitize  the unit tests once more under ASan and UBSan
+# make package  a Debian package of the console and the simulator (in $(BUILD))
 # make fuzz  builds the libFuzzer targets with clang and runs each for a while
 
 BUILD      ?= build
@@ -11,12 +12,13 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
-              libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev picocom bc
+              libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev picocom bc \
+              help2man man-db dpkg-dev file
 PROGRAM    := $(abspath $(BUILD))/app/korvelt
 # The console's working directory: make run RUN_DIR=/your/directory
 RUN_DIR    ?= $(BUILD)/run
 
-.PHONY: run test test-sanitize fuzz bench deps build clean
+.PHONY: run test test-sanitize fuzz bench deps build clean install package
 
 # Installs the Debian packages that are missing (needs root, or sudo).
 deps:
@@ -39,6 +41,15 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (default /usr/local): bin/, share/korvelt/, share/man/man1/.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (CPack) in $(BUILD): korvelt_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 test-sanitize: deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVELT_SANITIZE=ON -DKORVELT_BENCH=OFF

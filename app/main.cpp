@@ -2,9 +2,12 @@
 // application until Exit (or a signal to quit) and restores the terminal.
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/console_app.h"
 #include "platform/terminal_console.h"
 #include "tv/event_queue.h"
@@ -12,6 +15,7 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::optional<int> status = HandleCommandLine(args, std::cout, std::cerr)) return *status;
   try {
     platform::TerminalConsole console;
     TScreen::Install(&console.GetScreen());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "core/program_data.h"
 #include "platform/plain_file.h"
 
 namespace {
@@ -57,7 +58,7 @@ void ApplyAnsLine(TAnsTables& tables, std::string_view line) {
 
 void LoadAnsTables(TAnsTables& tables) {
   tables = TAnsTables{};
-  platform::PlainStream in = platform::OpenPlainStream(kAnsFileName, platform::PlainAccess::Read);
+  platform::PlainStream in = platform::OpenPlainStream(ProgramDataPath(kAnsFileName), platform::PlainAccess::Read);
   if (!in) return;
   std::string line;
   while (ReadLine(in.get(), line)) ApplyAnsLine(tables, line);

@@ -1,4 +1,5 @@
-// KORVELT.ANS in the current directory: the operator-editable state tables of
+// KORVELT.ANS (the working directory's, else the installed copy; see
+// program_data.h): the operator-editable state tables of
 // the escape-sequence recogniser. Each line that is not a comment sets one
 // cell of both tables, in fixed columns:
 //   column 1      the character C (33..127)

@@ -19,7 +19,7 @@ TEST(SimOptions, DefaultsWithoutArguments) {
 TEST(SimOptions, ReadsValuesAndFlags) {
   const OptionsResult result =
       ParseOptions({"--link", "/tmp/l", "--log", "in.bin", "--password", "SECRET", "--rate", "960",
-                    "--no-echo", "--xonxoff", "--stream-delay", "0", "--prompt", "<"});
+                    "--no-echo", "--xonxoff", "--stream-delay", "0", "--prompt", "<", "--version"});
   ASSERT_TRUE(result.Options) << result.Error;
   const SimOptions& o = *result.Options;
   EXPECT_EQ(o.LinkPath, "/tmp/l");
@@ -30,6 +30,7 @@ TEST(SimOptions, ReadsValuesAndFlags) {
   EXPECT_TRUE(o.XonXoff);
   EXPECT_EQ(o.StreamDelayMs, 0);
   EXPECT_EQ(o.Prompt, "<");
+  EXPECT_TRUE(o.Version);
 }
 
 TEST(SimOptions, RejectsBadArguments) {
@@ -59,7 +60,7 @@ TEST(SimOptions, HelpNamesEveryOptionAndTestCommand) {
                            "--stream",     "--stream-delay",
                            "--echo",       "--no-echo",
                            "--xonxoff",    "--quiet",
-                           "--stdin-quit", "ENQ;",
+                           "--stdin-quit", "ENQ;", "--version",
                            "VT100;",       "STREAM:LINES=n;",
                            "CAN;",         "PROMPT;",
                            "BREAK;",       "MM",

@@ -45,6 +45,10 @@ int Main(const std::vector<std::string>& args) {
     std::cout << HelpText();
     return 0;
   }
+  if (options.Version) {
+    std::cout << "s12sim " << S12SIM_VERSION << '\n';
+    return 0;
+  }
   const sigset_t waitMask = InstallSignals();
   ByteLog receivedLog;
   ByteLog sentLog;

@@ -33,6 +33,7 @@ constexpr OptionEntry kOptions[] = {
     {"--stdin-quit", Kind::SetFlag, nullptr, nullptr, &SimOptions::StdinQuit},
     {"--help", Kind::SetFlag, nullptr, nullptr, &SimOptions::Help},
     {"-h", Kind::SetFlag, nullptr, nullptr, &SimOptions::Help},
+    {"--version", Kind::SetFlag, nullptr, nullptr, &SimOptions::Version},
 };
 
 const OptionEntry* FindOption(const std::string& name) {
@@ -120,6 +121,7 @@ Options:
   --stdin-quit         exit when stdin reaches its end (otherwise stdin is
                        not read at all).
   --help, -h           this text.
+  --version            the simulator's version.
 
 The simulator exits on SIGTERM, SIGINT or SIGHUP, removing the link.
 

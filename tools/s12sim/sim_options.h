@@ -23,6 +23,7 @@ struct SimOptions {
   bool Quiet = false;
   bool StdinQuit = false;
   bool Help = false;
+  bool Version = false;
 };
 
 struct OptionsResult {

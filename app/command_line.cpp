@@ -1,0 +1,72 @@
+#include "app/command_line.h"
+
+#include "app/console_app.h"
+#include "platform/cp437.h"
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr char kHelpText[] =
+    "Usage: korvelt [B:batchfile] [C:colour] [D:delay] [X+]\n"
+    "       korvelt --help | --version\n"
+    "\n"
+    "The operator console for S12 exchanges: man-machine commands over one serial\n"
+    "line, the exchange's output as a screen and a scroll-back, session logs, batch\n"
+    "files, reference look-ups, user keys and editors in a text window interface.\n"
+    "\n"
+    "Start-up options (first letter in any case; the second character, \":\" or\n"
+    "\"=\", is ignored):\n"
+    "  B:name    run the batch file name once the console is up\n"
+    "  C:number  terminal window colour for this run (decimal or $hex)\n"
+    "  D:number  character delay on the line for this run (0 counts as 1)\n"
+    "  X+        XON/XOFF flow control on the line\n"
+    "  --help    show this text and exit\n"
+    "  --version show the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  KORVELT_COM1, KORVELT_COM2  the devices of COM1 and COM2\n"
+    "                              (default /dev/ttyS0, /dev/ttyS1)\n"
+    "  KORVELT_PRN                 the printer: a device or file, or \"|command\"\n"
+    "                              (default \"|lp\")\n"
+    "  KORVELT_ANSWERBACK          the answer to the exchange's identification\n"
+    "                              request\n"
+    "  COMSPEC, SHELL              the command interpreter for the shell and tools\n"
+    "                              (else /bin/sh)\n"
+    "\n"
+    "Files in the working directory:\n"
+    "  KORVELT.CFG  the settings (written at exit)\n"
+    "  KORVELT.HIS  the input histories\n"
+    "  KORVELT.ANS  the escape-sequence table (else the installed copy)\n"
+    "  README.TXT   shown by Help (else the installed copy)\n"
+    "  KORVELT.TMP  the batch a user key runs\n"
+    "  *.LOG        session logs; *.M* batch files; *.KEY user key files\n"
+    "  *.SAV        editor text rescued at a hang-up or a signal\n"
+    "\n"
+    "See korvelt(1).\n";
+
+// The version as the terminal shows it (the program's texts are CP437).
+std::string VersionForTerminal() {
+  std::string text;
+  for (const char byte : std::string(VersionText)) platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  return text;
+}
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  for (const std::string& arg : args) {
+    if (arg == "--help") {
+      out << kHelpText;
+      return 0;
+    }
+    if (arg == "--version") {
+      out << "korvelt " << VersionForTerminal() << '\n';
+      return 0;
+    }
+    if (arg.starts_with("--")) {
+      err << "korvelt: unknown option " << arg << "\nTry 'korvelt --help' for more information.\n";
+      return 2;
+    }
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,14 @@
+// The conventional options of a Linux program, looked at before the terminal
+// is touched: --help and --version print and end the program, an unknown
+// "--" option is an error. Every other argument is one of the console's own
+// start-up options (startup_options.h) and is left for the application.
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The exit status when the program must end at once (0 after --help or
+// --version, 2 after an unknown option), with the text written to out or
+// err; nullopt when the console is to start.
+std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

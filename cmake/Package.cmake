@@ -1,0 +1,17 @@
+# `make package`: a Debian package of what `cmake --install` puts in place.
+# The shared-library dependencies are found by dpkg-shlibdeps; lp (cups-client)
+# is the default printer command and so only recommended.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME korvelt)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "KORVELT developers <korvelt@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "operator console for S12 telephone exchanges")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Man-machine commands over one serial line, the exchange's output as an emulated\nterminal screen and a scroll-back, session logs, batch files paced by the\nexchange, reference look-ups, user keys and editors in a text window interface.\nIncludes s12sim, a simulator of an exchange's operator port.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION comm)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

@@ -1,0 +1,49 @@
+// The conventional options: what ends the program before the terminal is
+// touched, with which status and text, and what is left for the console.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(HandleCommandLine, EndsOnlyForHelpVersionAndUnknownLongOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    std::optional<int> status;
+    const char* out;  // a piece of stdout ("" when nothing is expected)
+    const char* err;  // a piece of stderr
+  };
+  const Case cases[] = {
+      {{}, std::nullopt, "", ""},
+      {{"B:NIGHT.MMC", "X+", "d=3", "-z"}, std::nullopt, "", ""},
+      {{"--help"}, 0, "Usage: korvelt", ""},
+      {{"X+", "--version"}, 0, "korvelt 1.042\xC3\x9F\n", ""},
+      {{"--colour"}, 2, "", "korvelt: unknown option --colour\nTry 'korvelt --help'"},
+      {{"--bogus", "--help"}, 2, "", "unknown option --bogus"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(HandleCommandLine(c.args, out, err), c.status) << ::testing::PrintToString(c.args);
+    EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
+    if (*c.out == '\0') {
+      EXPECT_EQ(out.str(), "");
+    }
+    if (*c.err == '\0') {
+      EXPECT_EQ(err.str(), "");
+    }
+  }
+}
+
+TEST(HandleCommandLine, HelpNamesEveryStartupOptionVariableAndFile) {
+  std::ostringstream out, err;
+  HandleCommandLine({"--help"}, out, err);
+  for (const char* word : {"B:", "C:", "D:", "X+", "KORVELT_COM1", "KORVELT_COM2", "KORVELT_PRN",
+                           "KORVELT_ANSWERBACK", "COMSPEC", "KORVELT.CFG", "KORVELT.HIS", "KORVELT.ANS",
+                           "README.TXT", "--version"})
+    EXPECT_NE(out.str().find(word), std::string::npos) << word;
+}
+
+}  // namespace
