@@ -8,6 +8,15 @@
 #include "platform/memory.h"
 #include "tv/event_queue.h"
 
+std::string FreeMemoryText(std::uint64_t bytes, std::size_t width) {
+  std::string text = std::to_string(bytes);
+  for (const char* unit = "KMGTPE"; text.size() > width && *unit != '\0'; ++unit) {
+    bytes /= 1024;
+    text = std::to_string(bytes) + *unit;
+  }
+  return text;
+}
+
 TClockView::TClockView(const TRect& bounds, bool showTime) : TView(bounds), ShowTime(showTime) {}
 
 void TClockView::Draw() {
@@ -33,8 +42,9 @@ void TClockView::Update() {
   LastTime.Hour = static_cast<std::uint16_t>(now.Hour);
   LastTime.Min = static_cast<std::uint16_t>(now.Minute);
   LastTime.Sec = second;
+  const auto width = std::min(static_cast<std::size_t>(std::max(Size.x, 1)), kMaxText);
   Text = ShowTime ? FormatTime(LastTime.Hour, LastTime.Min, LastTime.Sec)
-                  : std::to_string(platform::AvailableMemory());
+                  : FreeMemoryText(platform::AvailableMemory(), width);
   Text.resize(std::min(Text.size(), kMaxText));
   DrawView();
 }

@@ -14,6 +14,11 @@ struct TDateTime {
   std::uint16_t Hour = 0xFFFF, Min = 0xFFFF, Sec = 0xFFFF;
 };
 
+// The free memory in at most width characters: the number of bytes when it
+// fits, otherwise whole kilobytes, megabytes, ... (units of 1024) with the
+// unit's letter after the number ("16777216K" for 16 GiB in nine columns).
+std::string FreeMemoryText(std::uint64_t bytes, std::size_t width);
+
 class TClockView : public TView {
  public:
   static constexpr std::size_t kMaxText = 10;

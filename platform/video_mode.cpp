@@ -18,6 +18,13 @@ constexpr int kDefaultRows = 25;
 
 }  // namespace
 
+bool IsTableMode(std::uint16_t mode) {
+  for (const ModeRows& m : kModes) {
+    if (m.HighByte == mode >> 8) return true;
+  }
+  return false;
+}
+
 int RowsOfMode(std::uint16_t mode) {
   for (const ModeRows& m : kModes) {
     if (m.HighByte == mode >> 8) return m.Rows;

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// True when the mode word's high byte is one of the table's (25, 28, 30,
+// 34, 43, 50 or 60 rows); only those modes can be set.
+bool IsTableMode(std::uint16_t mode);
 // Rows shown by a mode word (by its high byte); 25 for a word not in the table.
 int RowsOfMode(std::uint16_t mode);
 // The mode word a screen of the given rows is recognised as, for BIOS mode

@@ -46,6 +46,7 @@ void TScreen::Uninstall() { Device_ = nullptr; }
 
 bool TScreen::SetCrtMode(std::uint16_t mode) {
   mode = platform::FixCrtMode(mode);
+  if (!platform::IsTableMode(mode)) return false;
   int rows = platform::RowsOfMode(mode);
   if (Device_ == nullptr || Device_->Rows() < rows || Device_->Columns() < kModeColumns) return false;
   ScreenMode = mode;

@@ -15,8 +15,8 @@ class TScreen {
   static void Uninstall();
   static platform::Screen* Device() { return Device_; }
 
-  // Sets a text mode: true when the terminal has room for 80 columns and the
-  // mode's rows; the screen is then the top-left 80 x rows cells of the terminal.
+  // Sets a text mode: true when it is one of the table's modes and the
+  // terminal has room for 80 columns and the mode's rows; the screen is then the top-left 80 x rows cells of the terminal.
   static bool SetCrtMode(std::uint16_t mode);
   // The terminal changed size: a screen that follows the terminal (no mode set)
   // takes the new size; a screen in a set mode keeps its size and is clipped.

@@ -93,14 +93,29 @@ TEST_F(ClockViewTest, ToggleModeShowsTheFreeMemoryFromTheNextSecond) {
   view->Update();
   ASSERT_FALSE(view->Text.empty());
   EXPECT_LE(view->Text.size(), TClockView::kMaxText);
-  EXPECT_TRUE(std::all_of(view->Text.begin(), view->Text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  EXPECT_LE(view->Text.size(), 9u) << view->Text;  // the clock's nine columns
+  EXPECT_TRUE(std::all_of(view->Text.begin(), view->Text.end() - 1, [](char c) { return c >= '0' && c <= '9'; }))
       << view->Text;
-  EXPECT_EQ(Shown().substr(0, std::min<size_t>(view->Text.size(), 9)), view->Text.substr(0, 9));
+  EXPECT_EQ(Shown().substr(0, view->Text.size()), view->Text);
 
   view->ToggleMode();
   clock.SetTime(10, 0, 2);
   view->Update();
   EXPECT_EQ(view->Text, "10:00:02");
+}
+
+TEST(FreeMemoryTextTest, TakesTheSmallestUnitThatFits) {
+  struct Case {
+    std::uint64_t Bytes;
+    std::size_t Width;
+    const char* Text;
+  };
+  for (Case c : {Case{0, 9, "0"}, Case{999999999, 9, "999999999"}, Case{1000000000, 9, "976562K"},
+                 Case{17179869184ull, 9, "16777216K"}, Case{1099511627776ull, 9, "1048576M"},
+                 Case{1099511627776ull * 100, 9, "102400G"}, Case{17179869184ull, 4, "16G"},
+                 Case{~std::uint64_t{0}, 3, "15E"}, Case{~std::uint64_t{0}, 1, "15E"}}) {
+    EXPECT_EQ(FreeMemoryText(c.Bytes, c.Width), c.Text) << c.Bytes << " in " << c.Width;
+  }
 }
 
 TEST_F(ClockViewTest, DrawsTheWholeRowInTheMenuTextColour) {

@@ -90,12 +90,17 @@ TEST_F(VideoModesTest, AModeTheTerminalCannotShowKeepsTheOldOneAndSaysSo) {
 
 TEST_F(VideoModesTest, AModeThatDoesNotReadBackRestoresThePreviousMode) {
   // A BIOS mode other than 02h, 03h and 07h is set as 0003h (25 rows), which
-  // is not the mode asked for.
-  Start(30);
-  EXPECT_FALSE(SetScreenMode(0x0104));
-  EXPECT_EQ(TScreen::ScreenMode, 0x2003);
-  EXPECT_EQ(TScreen::ScreenHeight, 30);
-  EXPECT_EQ(app->Size, TPoint(80, 30));
+  // is not the mode asked for; a high byte outside the table (a stored
+  // VideoMode of another machine) is no mode at all.
+  for (std::uint16_t mode : {0x0104, 0x4403, 0x0403, 0xFF03}) {
+    SCOPED_TRACE(mode);
+    app.reset();
+    Start(30);
+    EXPECT_FALSE(SetScreenMode(mode));
+    EXPECT_EQ(TScreen::ScreenMode, 0x2003);
+    EXPECT_EQ(TScreen::ScreenHeight, 30);
+    EXPECT_EQ(app->Size, TPoint(80, 30));
+  }
 }
 
 TEST_F(VideoModesTest, BackToTwentyFiveLinesShrinksTheApplication) {
