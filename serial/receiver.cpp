@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -33,6 +34,12 @@ class AsyncSignalsBlocked {
   sigset_t previous_;
 };
 
+void Signal(int eventFd) {
+  std::uint64_t one = 1;
+  ssize_t ignored = write(eventFd, &one, sizeof one);
+  static_cast<void>(ignored);
+}
+
 }  // namespace
 
 Receiver::Receiver(RxRing& ring, FlowControl& flow, platform::Waiter& waiter)
@@ -43,10 +50,15 @@ Receiver::~Receiver() { Stop(); }
 bool Receiver::Start(platform::SerialDevice& device, std::string& error) {
   Stop();
   stop_ = platform::UniqueFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
-  if (stop_.Get() < 0) {
+  taken_ = platform::UniqueFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+  if (stop_.Get() < 0 || taken_.Get() < 0) {
     error = std::strerror(errno);
+    stop_ = platform::UniqueFd();
+    taken_ = platform::UniqueFd();
     return false;
   }
+  ring_.SetTakeSignal(taken_.Get());
+  backlog_.Clear();
   lineLost_ = false;
   stopping_ = false;
   AsyncSignalsBlocked blocked;
@@ -54,7 +66,9 @@ bool Receiver::Start(platform::SerialDevice& device, std::string& error) {
     thread_ = std::thread([this, &device] { Run(device); });
   } catch (const std::system_error& e) {
     error = e.code().message();
+    ring_.SetTakeSignal(-1);
     stop_ = platform::UniqueFd();
+    taken_ = platform::UniqueFd();
     return false;
   }
   return true;
@@ -63,50 +77,84 @@ bool Receiver::Start(platform::SerialDevice& device, std::string& error) {
 void Receiver::Stop() {
   if (!thread_.joinable()) return;
   stopping_ = true;
-  std::uint64_t one = 1;
-  ssize_t ignored = write(stop_.Get(), &one, sizeof one);
-  static_cast<void>(ignored);
-  ring_.StopWaiting();
+  Signal(stop_.Get());
   thread_.join();
+  ring_.SetTakeSignal(-1);
   stop_ = platform::UniqueFd();
+  taken_ = platform::UniqueFd();
 }
 
 void Receiver::Run(platform::SerialDevice& device) {
   std::array<std::uint8_t, kBlockSize> block;
-  pollfd fds[2] = {{device.Fd(), POLLIN, 0}, {stop_.Get(), POLLIN, 0}};
-  // Reads while bytes come; polls (for bytes or the stop) only when none wait.
+  // Reads while the last read filled its block; polls (for bytes, room in
+  // the ring or the stop) once the line has no more waiting.
+  bool drained = false;
   while (!stopping_.load(std::memory_order_relaxed)) {
-    ssize_t n = device.Read(block.data(), block.size());
-    if (n > 0) {
-      auto count = static_cast<std::size_t>(n);
-      flow_.Observe(block.data(), count);
-      if (!Store(block.data(), count)) return;
-      continue;
+    MoveAhead();
+    bool readable = backlog_.Free() > 0;
+    if (readable && !drained) {
+      std::size_t want = std::min(block.size(), backlog_.Free());
+      ssize_t n = device.Read(block.data(), want);
+      if (n > 0) {
+        auto count = static_cast<std::size_t>(n);
+        flow_.Observe(block.data(), count);
+        Keep(block.data(), count);
+        drained = count < want;
+        continue;
+      }
+      if (n == 0 || (errno != EAGAIN && errno != EINTR)) break;  // hang-up or a fault
     }
-    bool none = n < 0 && (errno == EAGAIN || errno == EINTR);
-    if (none && (poll(fds, 2, -1) >= 0 || errno == EINTR)) continue;
-    lineLost_ = true;  // hang-up or a fault of the device
-    waiter_.Wake();
-    return;
+    drained = false;
+    if (!WaitForWork(device, readable)) break;
   }
+  if (stopping_.load()) return;
+  lineLost_ = true;
+  waiter_.Wake();
 }
 
-bool Receiver::Store(const std::uint8_t* bytes, std::size_t count) {
-  while (count > 0) {
-    std::uint32_t mark = ring_.Takes();  // before Room(): no take after it is missed
-    std::size_t room = ring_.Room();
-    if (room == 0) {
-      // The taking reader gives room back on a later call; make sure it
-      // comes, also when it has just taken the run that fills the ring.
+void Receiver::Keep(const std::uint8_t* bytes, std::size_t count) {
+  if (backlog_.Empty()) {
+    std::size_t part = std::min(count, ring_.Room());
+    if (part > 0) {
+      ring_.Put(bytes, part);
       waiter_.Wake();
-      if (!ring_.WaitForTake(mark)) return false;
-      continue;
     }
-    std::size_t part = count < room ? count : room;
-    ring_.Put(bytes, part);
-    waiter_.Wake();
     bytes += part;
     count -= part;
+  }
+  if (count > 0) backlog_.Push(bytes, count);
+}
+
+void Receiver::MoveAhead() {
+  bool moved = false;
+  for (;;) {
+    std::size_t length = 0;
+    const std::uint8_t* front = backlog_.Front(length);
+    std::size_t part = std::min(length, ring_.Room());
+    if (part == 0) break;
+    ring_.Put(front, part);
+    backlog_.Pop(part);
+    moved = true;
+  }
+  if (moved) waiter_.Wake();
+}
+
+bool Receiver::WaitForWork(platform::SerialDevice& device, bool readable) {
+  if (!backlog_.Empty()) {
+    ring_.WantTake();
+    if (ring_.Room() > 0) return true;
+    // The taking reader gives room back on a later call: make sure it comes,
+    // also when it has just taken the run that filled the ring.
+    waiter_.Wake();
+  }
+  pollfd fds[3] = {{readable ? device.Fd() : -1, POLLIN, 0},
+                   {stop_.Get(), POLLIN, 0},
+                   {taken_.Get(), POLLIN, 0}};
+  if (poll(fds, 3, -1) < 0 && errno != EINTR) return false;
+  if (fds[2].revents & POLLIN) {
+    std::uint64_t count = 0;
+    ssize_t ignored = read(taken_.Get(), &count, sizeof count);
+    static_cast<void>(ignored);
   }
   return true;
 }

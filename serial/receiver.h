@@ -1,8 +1,10 @@
 // The receiving side of an open line: a thread that reads the device in
-// blocks, passes every byte to the flow control and stores it in the ring,
-// and wakes the main loop. When the ring has no room, it stops reading and
-// leaves the rest in the system's buffer until the taking reader has
-// made room.
+// blocks, passes every byte to the flow control at once and stores it in the
+// ring, and wakes the main loop. When the ring has no room, the bytes wait in
+// the read-ahead behind it (in order, none lost) and the line is read on, so
+// that an XON is seen and a long pause of the main loop does not stop the
+// line; only with the read-ahead full as well are the rest left in the
+// system's buffer until the taking reader has made room.
 #pragma once
 #include <atomic>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/unique_fd.h"
 #include "platform/waiter.h"
 #include "serial/flow_control.h"
+#include "serial/rx_backlog.h"
 #include "serial/rx_ring.h"
 
 namespace serial {
@@ -30,7 +33,8 @@ class Receiver {
   // error when it cannot. The thread gets no asynchronous signals: they stay
   // with the main thread.
   bool Start(platform::SerialDevice& device, std::string& error);
-  // Ends the thread (also while it waits for room) and joins it. The device
+  // Ends the thread (also while it waits for room) and joins it; what waits
+  // in the read-ahead is dropped. The device
   // may be closed afterwards. Nothing happens when no thread runs.
   void Stop();
 
@@ -40,13 +44,20 @@ class Receiver {
 
  private:
   void Run(platform::SerialDevice& device);
-  // Stores a block, waiting for room as long as it takes; false when stopped.
-  bool Store(const std::uint8_t* bytes, std::size_t count);
+  // Stores bytes read in the ring as far as it has room, the rest behind it.
+  void Keep(const std::uint8_t* bytes, std::size_t count);
+  // Moves what the read-ahead holds into the ring as far as it has room.
+  void MoveAhead();
+  // Sleeps until the device has bytes (when readable), the ring has room for
+  // the read-ahead, or Stop is called; false on a fault of the wait.
+  bool WaitForWork(platform::SerialDevice& device, bool readable);
 
   RxRing& ring_;
   FlowControl& flow_;
   platform::Waiter& waiter_;
-  platform::UniqueFd stop_;  // an eventfd: readable once Stop is called
+  platform::UniqueFd stop_;   // an eventfd: readable once Stop is called
+  platform::UniqueFd taken_;  // an eventfd: the ring's take signal
+  RxBacklog backlog_;
   std::atomic<bool> stopping_{false};
   std::atomic<bool> lineLost_{false};
   std::thread thread_;

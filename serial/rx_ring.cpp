@@ -1,5 +1,7 @@
 #include "serial/rx_ring.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace serial {
@@ -37,19 +39,20 @@ void RxRing::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
   }
   if (count == 0 && keepFrom_.load() == start) return;
   keepFrom_.store(start);  // the previous run is done with
-  takes_.fetch_add(1);
-  // Taking the lock orders this after a waiter's test of Takes(), so the
-  // waiter is asleep (and woken) or sees the change itself.
-  { std::lock_guard<std::mutex> lock(mutex_); }
-  taken_.notify_all();
+  // Both sequentially consistent: either the writer's second test of Room()
+  // sees the new keepFrom_, or this sees its request.
+  if (wantTake_.exchange(false) && takeSignal_ >= 0) {
+    std::uint64_t one = 1;
+    ssize_t ignored = write(takeSignal_, &one, sizeof one);
+    static_cast<void>(ignored);
+  }
 }
 
 void RxRing::Reset() {
-  std::lock_guard<std::mutex> lock(mutex_);
   RxHead = 0;
   takePos_ = 0;
   keepFrom_ = 0;
-  stopped_ = false;
+  wantTake_ = false;
 }
 
 std::size_t RxRing::Room() const {
@@ -63,20 +66,6 @@ void RxRing::Put(const std::uint8_t* bytes, std::size_t count) {
   StoreBytes(RxBuffer.data() + head, bytes, first);
   StoreBytes(RxBuffer.data(), bytes + first, count - first);
   RxHead.store(static_cast<std::uint16_t>((head + count) & kMask), std::memory_order_release);
-}
-
-bool RxRing::WaitForTake(std::uint32_t mark) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  taken_.wait(lock, [&] { return stopped_ || takes_.load() != mark; });
-  return !stopped_;
-}
-
-void RxRing::StopWaiting() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopped_ = true;
-  }
-  taken_.notify_all();
 }
 
 bool RxReader::Next(std::uint8_t& byte) {

@@ -6,10 +6,8 @@
 #pragma once
 #include <array>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 namespace serial {
 
@@ -44,22 +42,19 @@ class RxRing {
   std::size_t Room() const;
   // Stores count <= Room() bytes and then publishes them through RxHead.
   void Put(const std::uint8_t* bytes, std::size_t count);
-  // Counts the calls of TakeReceived that took bytes or gave room back. A
-  // writer without room notes it, makes sure the taking reader comes again,
-  // and waits for it to change.
-  std::uint32_t Takes() const { return takes_.load(); }
-  // Sleeps until Takes() differs from mark; false when StopWaiting ended it.
-  bool WaitForTake(std::uint32_t mark);
-  // Ends every WaitForTake at once, and the ones to come, until Reset.
-  void StopWaiting();
+  // A writer without room asks for a signal: the next call of TakeReceived
+  // that takes a run or gives room back then writes 1 to the eventfd of
+  // SetTakeSignal. The writer tests Room() again after asking, so that a
+  // take between its test and its request is not missed.
+  void WantTake() { wantTake_.store(true); }
+  // The eventfd for WantTake; set while no writer runs (-1: none).
+  void SetTakeSignal(int eventFd) { takeSignal_ = eventFd; }
 
  private:
   std::uint16_t takePos_ = 0;               // the taking reader's; its thread only
   std::atomic<std::uint16_t> keepFrom_{0};  // the writer stops before this byte
-  std::atomic<std::uint32_t> takes_{0};
-  std::mutex mutex_;
-  std::condition_variable taken_;
-  bool stopped_ = false;  // under mutex_
+  std::atomic<bool> wantTake_{false};
+  int takeSignal_ = -1;
 };
 
 // A direct reader: its own index into the ring, never holding the writer back.

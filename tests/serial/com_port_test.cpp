@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <string>
@@ -260,7 +261,7 @@ TEST_F(ComPortTest, SendBreakHoldsTheLineFor300ms) {
 }
 
 // The receiver must not overwrite what the terminal device has not taken:
-// with the ring full it leaves the rest in the system's buffer. The screen's
+// with the ring full it keeps the rest behind it. The screen's
 // direct reader does not hold it back; it loses bytes instead.
 TEST_F(ComPortTest, TheReceiverWaitsForTheTakingReaderButNotForADirectReader) {
   ASSERT_TRUE(Open());
@@ -276,6 +277,23 @@ TEST_F(ComPortTest, TheReceiverWaitsForTheTakingReaderButNotForADirectReader) {
   std::uint8_t byte = 0;
   while (screen.Next(byte)) seen.push_back(static_cast<char>(byte));
   EXPECT_EQ(seen, sent.substr(2 * RxRing::kSize)) << "the latest bytes, from index 0 to the head";
+}
+
+// With the ring full and nobody taking, the line is read on: the far end
+// can write far more than the ring and the system's buffers hold, an XON
+// behind it all is seen at once, and every byte comes in order afterwards.
+TEST_F(ComPortTest, AnXonBehindAFullRingIsSeenAndNothingIsLost) {
+  ASSERT_TRUE(Open(true));
+  std::string data = Pattern(1024 * 1024);
+  std::replace(data.begin(), data.end(), '\x11', 'x');
+  std::replace(data.begin(), data.end(), '\x13', 'y');
+  const std::string sent = "\x13" + data + "\x11";
+  ASSERT_TRUE(pty.Send(sent)) << "the line stopped while the ring was full";
+  ASSERT_TRUE(waiter.WaitFor([&] { return port.TxEnabled(); }));
+  EXPECT_EQ(Head(), RxRing::kSize - 1) << "nothing was taken meanwhile";
+  EXPECT_EQ(port.SendChar('A'), TxResult::Sent);
+  EXPECT_EQ(pty.Receive(1), "A");
+  EXPECT_EQ(Take(sent.size()), sent);
 }
 
 // The main loop takes one run per pass and sleeps between passes until the

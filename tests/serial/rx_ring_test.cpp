@@ -1,9 +1,13 @@
 #include "serial/rx_ring.h"
 
 #include <gtest/gtest.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/unique_fd.h"
 
 namespace serial {
 namespace {
@@ -82,35 +86,45 @@ TEST_F(RxRingTest, RoomNeverReachesBytesTheTakingReaderHolds) {
   EXPECT_EQ(BytesOf(front), Pattern(299, 8192));
 }
 
-// A writer without room waits for the taking reader's next call, also one
-// that only takes a run and gives no room back yet.
-TEST_F(RxRingTest, EveryCallThatTakesOrGivesRoomIsATake) {
+// A writer without room asks for a signal; the taking reader's next call
+// that takes a run or gives room back sends it, once per request.
+TEST_F(RxRingTest, EveryCallThatTakesOrGivesRoomSignalsAWaitingWriter) {
+  platform::UniqueFd signal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+  ring.SetTakeSignal(signal.Get());
+  auto signalled = [&] {
+    std::uint64_t count = 0;
+    return read(signal.Get(), &count, sizeof count) == sizeof count;
+  };
   Put(RxRing::kSize - 1, 0);
-  std::uint32_t mark = ring.Takes();
   Take();
-  EXPECT_NE(ring.Takes(), mark) << "took the run";
-  EXPECT_TRUE(ring.WaitForTake(mark));
-  mark = ring.Takes();
+  EXPECT_FALSE(signalled()) << "nobody asked";
+  ring.WantTake();
   Take();
-  EXPECT_NE(ring.Takes(), mark) << "gave the run's room back";
-  mark = ring.Takes();
+  EXPECT_TRUE(signalled()) << "gave the run's room back";
+  ring.WantTake();
   Take();
-  EXPECT_EQ(ring.Takes(), mark) << "nothing to take, nothing to give back";
+  EXPECT_FALSE(signalled()) << "nothing to take, nothing to give back";
+  Put(10, 0);
+  Take();
+  EXPECT_TRUE(signalled()) << "the request still stood: took a run";
+  Take();
+  EXPECT_FALSE(signalled()) << "answered requests are done with";
 }
 
-TEST_F(RxRingTest, StopWaitingEndsTheWaitUntilReset) {
+TEST_F(RxRingTest, ResetEmptiesTheRingAndDropsARequest) {
+  platform::UniqueFd signal(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+  ring.SetTakeSignal(signal.Get());
   Put(100, 0);
-  ring.StopWaiting();
-  EXPECT_FALSE(ring.WaitForTake(ring.Takes()));  // returns at once
+  ring.WantTake();
   ring.Reset();
   EXPECT_EQ(ring.RxHead.load(), 0);
   EXPECT_EQ(ring.TakePos(), 0);
   EXPECT_EQ(ring.Room(), RxRing::kSize - 1);
   EXPECT_EQ(Take().Count, 0);
   Put(1, 0);
-  std::uint32_t mark = ring.Takes();
   Take();
-  EXPECT_TRUE(ring.WaitForTake(mark));
+  std::uint64_t count = 0;
+  EXPECT_LT(read(signal.Get(), &count, sizeof count), 0);
 }
 
 // A direct reader that falls a ring behind loses the overwritten bytes and
