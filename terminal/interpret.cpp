@@ -9,6 +9,7 @@
 #include "terminal/control_chars.h"
 #include "terminal/print_char.h"
 #include "terminal/screen_grid.h"
+#include "terminal/term_bell.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ void Interpret(TTermScreen& screen) {
     InterpretByte(screen);
   }
   if (!took) return;
+  EndBellPass();
   screen.SetCursor(screen.CurX, screen.CurY);
   screen.DrawView();
 }

@@ -7,8 +7,9 @@
 
 // Takes the bytes from screen.ReadPos up to the ring's RxHead as it is at the
 // call, one step each, and stops early when a clear becomes pending (the rest
-// waits until Draw has done the clear). When it took a byte, moves the view's
-// cursor to (CurX, CurY) and redraws the view once. Call it on every idle
+// waits until Draw has done the clear). When it took a byte, rings the bell
+// once if bells came, moves the view's cursor to (CurX, CurY) and redraws
+// the view once. Call it on every idle
 // pass; it does nothing without a ring or while ClearPending.
 void Interpret(TTermScreen& screen);
 

@@ -1,9 +1,17 @@
 #include "terminal/term_bell.h"
 
-#include "tv/event_queue.h"
 #include "tv/screen.h"
 
-void RingBell() {
+namespace {
+
+bool bellPending = false;  // main thread only
+
+}  // namespace
+
+void RingBell() { bellPending = true; }
+
+void EndBellPass() {
+  if (!bellPending) return;
+  bellPending = false;
   TScreen::Beep();
-  if (platform::Clock* clock = TEventQueue::Clock()) clock->Sleep(kBellMs);
 }

@@ -1,9 +1,9 @@
 // The terminal bell: the terminal's own bell stands in for the PC speaker's
-// tone, followed by the speaker's pause, during which nothing else happens.
+// tone. The bells of one pass over received bytes ring once, at its end, and
+// nothing waits for them, so a flood of BEL never holds up the receive path.
 #pragma once
 
-constexpr int kBellMs = 300;  // 200 ms of tone and 100 ms of silence
-
-// Rings the bell and waits kBellMs on the framework's clock (no wait when no
-// clock is installed).
+// A bell within the current pass: it rings when the pass ends.
 void RingBell();
+// The end of a pass over received bytes: rings the bell once if one came.
+void EndBellPass();

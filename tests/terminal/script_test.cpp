@@ -289,7 +289,7 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
   std::optional<std::string> Beeps(std::string_view args) {
     long want = Number(args);
     if (screen.Beeps() != want) return "beeps " + std::to_string(screen.Beeps());
-    if (clock.Millis() != want * kBellMs) return "the clock went " + std::to_string(clock.Millis()) + " ms";
+    if (clock.Millis() != 0) return "the clock went " + std::to_string(clock.Millis()) + " ms";
     return std::nullopt;
   }
 
