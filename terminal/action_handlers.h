@@ -22,6 +22,13 @@ void NextLine(TTermScreen& screen);        // 252
 void ScrollDown(TTermScreen& screen);      // 253
 void ScrollUp(TTermScreen& screen);        // 254
 
+// The VT100 forms bounded by the scrolling region (region_moves.cpp).
+void RegionIndex(TTermScreen& screen);         // 160
+void RegionReverseIndex(TTermScreen& screen);  // 161
+void RegionNextLine(TTermScreen& screen);      // 162
+void RegionCursorDown(TTermScreen& screen);    // 163
+void RegionCursorUp(TTermScreen& screen);      // 164
+
 // Erasing, inserting and deleting lines, double width (edit_actions.cpp).
 void InsertLine(TTermScreen& screen);      // 224
 void DeleteLine(TTermScreen& screen);      // 225

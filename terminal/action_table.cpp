@@ -16,6 +16,11 @@ struct TActionEntry {
 
 constexpr TActionEntry kActionEntries[] = {
     {0, PrintChar},
+    {160, RegionIndex},
+    {161, RegionReverseIndex},
+    {162, RegionNextLine},
+    {163, RegionCursorDown},
+    {164, RegionCursorUp},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},
