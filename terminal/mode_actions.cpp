@@ -8,6 +8,7 @@ namespace {
 
 int P1(const TTermScreen& s) { return s.Step.Params[0]; }
 
+constexpr int kColumnMode = 3;
 constexpr int kNewLineMode = 20;
 constexpr int kPrinterOn = 5;
 constexpr int kPrinterOff = 4;
@@ -28,7 +29,17 @@ constexpr TPrivateMode kPrivateModes[] = {
     {7, [](TTermScreen& s) -> bool& { return s.AutoWrap; }, true},
 };
 
+// The grid keeps its width, but a change of the column mode, either way,
+// clears the screen, homes the cursor and resets the margins, as a VT100
+// does: hosts that switch it expect the empty screen.
+void ChangeColumnMode(TTermScreen& s) {
+  s.MarginTop = 0;
+  s.MarginBottom = static_cast<std::int16_t>(s.Rows() - 1);
+  s.ClearPending = true;
+}
+
 void ChangePrivateMode(TTermScreen& s, bool set) {
+  if (P1(s) == kColumnMode) ChangeColumnMode(s);
   for (const TPrivateMode& m : kPrivateModes)
     if (m.Mode == P1(s)) m.Flag(s) = set == m.SetValue;
 }
