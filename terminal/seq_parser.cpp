@@ -41,9 +41,12 @@ std::uint8_t ParamValue(const TParamText& param) {
   return static_cast<std::uint8_t>(value & 0xFF);
 }
 
+// Leading zeros are not kept: every parameter starts as "0", so only the
+// significant digits count towards the eight characters.
 void Append(TSeqParser& parser, std::uint8_t c) {
   if (parser.ParamIndex > kMaxParams) return;
   TParamText& param = parser.ParamText[parser.ParamIndex - 1];
+  if (c == '0' && param.Length == 1 && param.Text[0] == '0') return;
   if (param.Length < TParamText::kCapacity) param.Text[param.Length++] = static_cast<char>(c);
 }
 

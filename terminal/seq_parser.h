@@ -33,6 +33,8 @@ static_assert(sizeof(TStep) == 9);
 
 // A parameter as received: "0" followed by what action 1 appended, at most
 // eight characters ("12" arrives as "012"; further characters are lost).
+// Zeros that would follow the first "0" are not appended, so leading zeros
+// do not count towards the eight.
 struct TParamText {
   static constexpr std::size_t kCapacity = 8;
   std::uint8_t Length = 1;
