@@ -21,6 +21,7 @@ constexpr TActionEntry kActionEntries[] = {
     {162, RegionNextLine},
     {163, RegionCursorDown},
     {164, RegionCursorUp},
+    {165, EraseInDisplay},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},
@@ -64,6 +65,17 @@ constexpr TActionEntry kActionEntries[] = {
     {254, ScrollUp},
 };
 
+// The actions that place the cursor; they cancel a pending wrap, also when
+// the cursor ends where it was.
+constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 226, 232, 233, 234,
+                                           235, 241, 245, 250, 252, 253, 254};
+
+constexpr std::array<bool, 256> kPlacesCursor = [] {
+  std::array<bool, 256> table{};
+  for (std::uint8_t code : kCursorActions) table[code] = true;
+  return table;
+}();
+
 void NoEffect(TTermScreen&) {}
 
 constexpr std::array<THandler, 256> kHandlers = [] {
@@ -75,4 +87,7 @@ constexpr std::array<THandler, 256> kHandlers = [] {
 
 }  // namespace
 
-void ApplyAction(TTermScreen& screen) { kHandlers[screen.Step.Action](screen); }
+void ApplyAction(TTermScreen& screen) {
+  if (kPlacesCursor[screen.Step.Action]) screen.WrapPending = false;
+  kHandlers[screen.Step.Action](screen);
+}

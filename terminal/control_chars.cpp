@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "core/program_state.h"
 #include "terminal/screen_grid.h"
+#include "terminal/send_line.h"
 #include "terminal/term_bell.h"
 
 namespace {
@@ -11,12 +13,15 @@ using TControl = void (*)(TTermScreen&);
 
 void Bell(TTermScreen&) { RingBell(); }
 
-// Erases as it goes back: twice on a double-width row.
+// Goes back one cell, two on a double-width row, and erases what it passes,
+// as the exchange's output expects; but not inside a sequence, nor from a
+// VAX host, which draws for a VT terminal, whose backspace only moves.
 void Backspace(TTermScreen& s) {
+  const bool erase = !s.Parser->InSequence && Config.LinkMode != kLinkVax;
   const int times = s.WideLine[s.CurY] ? 2 : 1;
   for (int i = 0; i < times && s.CurX > 0; ++i) {
     --s.CurX;
-    s.Cells[s.CurY][s.CurX] = CellOf(s.Attr, ' ');
+    if (erase) s.Cells[s.CurY][s.CurX] = CellOf(s.Attr, ' ');
   }
 }
 
@@ -63,6 +68,8 @@ constexpr std::array<TControl, 32> kControls = [] {
 
 bool ActOnControl(TTermScreen& screen, std::uint8_t c) {
   if (c >= kControls.size() || kControls[c] == nullptr) return false;
+  // The cursor controls cancel a pending wrap; the bell and the shifts keep it.
+  if (c >= 0x08 && c <= 0x0D) screen.WrapPending = false;
   kControls[c](screen);
   return true;
 }

@@ -13,15 +13,6 @@
 
 namespace {
 
-// The row being left loses its double width; below the region (with
-// OriginMode) or the usable rows, the region scrolls.
-void LineFeedNow(TTermScreen& s) {
-  s.WideLine[s.CurY] = false;
-  s.PendingLF = false;
-  ++s.CurY;
-  if (s.OriginMode ? s.CurY > s.MarginBottom : s.CurY >= s.Rows()) ScrollRegionUp(s);
-}
-
 void EndStep(TTermScreen& s) {
   if (s.PendingCR) {
     s.CurX = 0;
@@ -46,7 +37,7 @@ std::uint8_t RingByte(const serial::RxRing& ring, std::uint16_t index) {
 // control byte, CSI, or the byte that would land in the last column. Returns
 // how many bytes it took.
 std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t end) {
-  if (s.Parser->InSequence || s.WideLine[s.CurY]) return 0;
+  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending) return 0;
   const int room = s.Columns() - 1 - s.CurX;
   if (room <= 0) return 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<int>(end - s.ReadPos, room));

@@ -6,6 +6,11 @@
 void PrintChar(TTermScreen& screen) {
   const std::uint8_t c = screen.Step.CurChar;
   if (DropTable[c]) return;
+  if (screen.WrapPending) {
+    screen.WrapPending = false;
+    screen.CurX = 0;
+    LineFeedNow(screen);
+  }
   const std::uint8_t set = screen.ShiftOut != 0 ? screen.G1Set : screen.G0Set;
   std::uint16_t* row = screen.Cells[screen.CurY];
   row[screen.CurX] = CellOf(screen.Attr, CharSets[set][c]);
@@ -13,7 +18,7 @@ void PrintChar(TTermScreen& screen) {
   if (screen.CurX < last)
     ++screen.CurX;
   else if (screen.AutoWrap)
-    screen.PendingCR = screen.PendingLF = true;
+    screen.WrapPending = true;
   if (screen.WideLine[screen.CurY] && screen.CurX < last) {
     row[screen.CurX] = CellOf(screen.Attr, WideFillers[set][c]);
     ++screen.CurX;

@@ -5,7 +5,8 @@
 #include "terminal/term_screen.h"
 
 // Writes Step.CurChar at the cursor with Attr (nothing for a byte of
-// DropTable). In the last usable column the cursor stays; with AutoWrap a
-// carriage return and line feed are then due at the end of the step. On a
-// double-width row a filler cell follows the character.
+// DropTable). In the last usable column the cursor stays; with AutoWrap the
+// wrap is then pending: the next character printed goes to the start of the
+// next row (scrolling as a line feed does) unless the cursor moves before.
+// On a double-width row a filler cell follows the character.
 void PrintChar(TTermScreen& screen);

@@ -39,6 +39,13 @@ void ScrollRegionDown(TTermScreen& screen) {
   }
 }
 
+void LineFeedNow(TTermScreen& s) {
+  s.WideLine[s.CurY] = false;
+  s.PendingLF = false;
+  ++s.CurY;
+  if (s.OriginMode ? s.CurY > s.MarginBottom : s.CurY >= s.Rows()) ScrollRegionUp(s);
+}
+
 int RegionBottom(const TTermScreen& screen) {
   return screen.OriginMode ? screen.MarginBottom : screen.Rows() - 1;
 }

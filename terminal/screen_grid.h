@@ -18,6 +18,11 @@ void ScrollRegionUp(TTermScreen& screen);
 // The region scrolls down one row and the cursor goes to its first row.
 void ScrollRegionDown(TTermScreen& screen);
 
+// The line feed at the end of a step or of a wrap: the row being left loses
+// its double width; below the region (with OriginMode) or the usable rows,
+// the region scrolls.
+void LineFeedNow(TTermScreen& screen);
+
 // The last row that insert and delete line reach: MarginBottom with
 // OriginMode, else the last usable row.
 int RegionBottom(const TTermScreen& screen);

@@ -24,6 +24,7 @@ void TTermScreen::PerformClear() {
   EraseAttr = kClearAttr;
   AlignPending = false;
   ClearPending = false;
+  WrapPending = false;
   CurX = 0;
   CurY = OriginMode ? MarginTop : 0;
   const int last = OriginMode ? MarginBottom : kRows - 1;

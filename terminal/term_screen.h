@@ -59,6 +59,10 @@ class TTermScreen : public TView {
   bool AlignPending = false;  // the pending clear fills with "E"
   bool PendingCR = false;     // carried out at the end of the step
   bool PendingLF = false;
+  // The last column was written with AutoWrap: the next printed character
+  // goes to the start of the next row first, unless the cursor is moved
+  // before it (so a host may write the last cell of the last row).
+  bool WrapPending = false;
   TStep Step;
   std::unique_ptr<TSeqParser> Parser;
   // The ring this view reads (the port's, kept alive by its owner); Interpret

@@ -126,10 +126,10 @@ TField ScreenField(const char* name) {
           [](TTermScreen& s, long v) { s.*Member = static_cast<std::remove_reference_t<decltype(s.*Member)>>(v); }};
 }
 
-template <bool TConfigRec::*Member>
-TField ConfigFlag(const char* name) {
+template <auto Member>
+TField ConfigField(const char* name) {
   return {name, [](TTermScreen&) { return static_cast<long>(Config.*Member); },
-          [](TTermScreen&, long v) { Config.*Member = v != 0; }};
+          [](TTermScreen&, long v) { Config.*Member = static_cast<std::remove_reference_t<decltype(Config.*Member)>>(v); }};
 }
 
 TField StepParam(const char* name, int index) {
@@ -157,11 +157,13 @@ const std::vector<TField>& Fields() {
       ScreenField<&TTermScreen::OriginMode>("OriginMode"),
       ScreenField<&TTermScreen::ReverseScreen>("ReverseScreen"),
       ScreenField<&TTermScreen::AutoWrap>("AutoWrap"),
+      ScreenField<&TTermScreen::WrapPending>("WrapPending"),
       ScreenField<&TTermScreen::Vt52Mode>("Vt52Mode"),
       ScreenField<&TTermScreen::NewLineMode>("NewLineMode"),
-      ConfigFlag<&TConfigRec::KeypadAppMode>("KeypadAppMode"),
-      ConfigFlag<&TConfigRec::CursorKeyAppMode>("CursorKeyAppMode"),
-      ConfigFlag<&TConfigRec::PrinterOn>("PrinterOn"),
+      ConfigField<&TConfigRec::KeypadAppMode>("KeypadAppMode"),
+      ConfigField<&TConfigRec::CursorKeyAppMode>("CursorKeyAppMode"),
+      ConfigField<&TConfigRec::PrinterOn>("PrinterOn"),
+      ConfigField<&TConfigRec::LinkMode>("LinkMode"),
       {"CursorX", [](TTermScreen& s) { return static_cast<long>(s.Cursor.x); }, nullptr},
       {"CursorY", [](TTermScreen& s) { return static_cast<long>(s.Cursor.y); }, nullptr},
       {"InSequence", [](TTermScreen& s) { return static_cast<long>(s.Parser->InSequence); }, nullptr},
