@@ -33,6 +33,7 @@ void RegionCursorUp(TTermScreen& screen);      // 164
 void InsertLine(TTermScreen& screen);      // 224
 void DeleteLine(TTermScreen& screen);      // 225
 void EraseDisplay(TTermScreen& screen);    // 238
+void EraseInDisplay(TTermScreen& screen);  // 165
 void EraseLine(TTermScreen& screen);       // 239
 void AlignmentTest(TTermScreen& screen);   // 187
 void DoubleWidth(TTermScreen& screen);     // 188, 190, 191

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "terminal/action_handlers.h"
 #include "terminal/screen_grid.h"
 
@@ -28,6 +30,23 @@ void EraseDisplay(TTermScreen& s) {
     EraseRows(s, s.CurY, s.Rows() - 1);
   else if (P1(s) == 1)
     EraseRows(s, 0, s.CurY);
+}
+
+// The VT100 form of 0 and 1: from the cursor to the end, or from the start
+// to the cursor, its cell included; the rows erased whole lose their double
+// width. 2 is the clear of EraseDisplay. The VT52 mode changes nothing:
+// its erase to the end of the screen is the form 0.
+void EraseInDisplay(TTermScreen& s) {
+  const int x = std::min<int>(s.CurX, s.Columns() - 1);
+  if (P1(s) == 2) {
+    EraseDisplay(s);
+  } else if (P1(s) == 0) {
+    BlankCells(s, s.CurY, x, s.Columns() - 1, s.EraseAttr);
+    EraseRows(s, s.CurY + 1, s.Rows() - 1);
+  } else if (P1(s) == 1) {
+    EraseRows(s, 0, s.CurY - 1);
+    BlankCells(s, s.CurY, 0, x, s.EraseAttr);
+  }
 }
 
 void EraseLine(TTermScreen& s) {
