@@ -316,7 +316,10 @@ void TConsoleApp::UpdateLogTitle() {
 void TConsoleApp::Idle() {
   TApplication::Idle();
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) Interpret(*ScreenWindow->Screen);
-  if (TermWindow != nullptr) TermWindow->Device->Receive();
+  if (TermWindow != nullptr) {
+    TermWindow->Device->Receive();
+    TermWindow->Device->Log->PollPrinter();
+  }
   RefreshBars();
   platform::TimeOfDay now = Now();
   StepWaitCountdown(SecondsOfDay(now));

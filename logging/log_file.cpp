@@ -12,6 +12,12 @@ constexpr char kNoLogTitle[] = "NO LOGFILE!";
 
 void RefreshStatus() { RefreshFlags |= kRefreshStatusLine; }
 
+// The printer's time: the event queue's clock, or none (0) without one.
+std::int64_t PrinterNow() {
+  const platform::Clock* clock = TEventQueue::Clock();
+  return clock != nullptr ? clock->Millis() : 0;
+}
+
 }  // namespace
 
 TLogFile::TLogFile() {
@@ -70,11 +76,17 @@ void TLogFile::LogLine(std::string_view s) {
     Config.LogMode = kLogModeOff;
     RefreshStatus();
   }
-  if (Config.PrinterOn && !printer_.Write(line)) {
-    printer_.Close();
-    Config.PrinterOn = false;
-    RefreshStatus();
-  }
+  if (Config.PrinterOn && !printer_.Write(line, PrinterNow())) PrinterError();
+}
+
+void TLogFile::PollPrinter() {
+  if (Config.PrinterOn && !printer_.Pump(PrinterNow())) PrinterError();
+}
+
+void TLogFile::PrinterError() {
+  printer_.Close();
+  Config.PrinterOn = false;
+  RefreshStatus();
 }
 
 void TLogFile::OpenPrinter() {

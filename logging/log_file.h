@@ -29,7 +29,7 @@ class TLogFile {
   // when Config.PrinterOn is set, the printer (PrinterOn is cleared when it
   // cannot be opened).
   TLogFile();
-  // Closes the log and the printer (waiting for a printer command to end)
+  // Closes the log and the printer (waiting a bounded time for a command)
   // without touching Config, so the saved modes resume at the next start.
   ~TLogFile() = default;
   TLogFile(const TLogFile&) = delete;
@@ -54,14 +54,19 @@ class TLogFile {
   void FollowLogName();
   // Writes s and CR LF to the log (flushed) while LogMode is not 0, and to
   // the printer while PrinterOn is set. A log error closes the log with
-  // LogMode := 0, a printer error closes the printer with PrinterOn := 0;
+  // LogMode := 0, a printer error (see platform::Printer: a write error, or
+  // a printer that stopped taking data) closes the printer with PrinterOn := 0;
   // each sets the status-line bit and the line is lost there. No message.
   void LogLine(std::string_view s);
+  // Sends what waits for the printer; a printer that has stopped taking
+  // data for a few seconds is a printer error as in LogLine. For the idle
+  // cycle.
+  void PollPrinter();
   // Opens the printer on the target of KORVELT_PRN: PrinterOn := 1 on
   // success, 0 on failure. Sets the status-line bit.
   void OpenPrinter();
-  // PrinterOn := 0, closes the printer (waiting for a command to end),
-  // discarding errors. Sets the status-line bit.
+  // PrinterOn := 0, closes the printer (waiting a bounded time for a
+  // command to end), discarding errors. Sets the status-line bit.
   void ClosePrinter();
   // For the start-up reload of the scroll-back: hands each line of the log
   // in use (Config.LogName) to addLine, as ReadLogLines does. Nothing is read
@@ -73,6 +78,7 @@ class TLogFile {
 
  private:
   void OpenAppending(std::uint8_t mode);
+  void PrinterError();
 
   TLogOutput log_;
   platform::Printer printer_;

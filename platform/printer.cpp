@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "platform/spawn_attributes.h"
 
@@ -72,13 +73,15 @@ class CommandStreams {
   posix_spawn_file_actions_t actions_;
 };
 
-bool CommandSucceeded(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+bool ExitedWell(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+std::int64_t MonotonicMillis() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1000000;
 }
+
+constexpr int kCloseWaitStepMillis = 5;
 
 }  // namespace
 
@@ -96,8 +99,8 @@ bool Printer::Open(const std::string& target) {
 }
 
 bool Printer::OpenPath(const std::string& path) {
-  fd_ = UniqueFd(
-      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_CLOEXEC, kReadWriteAll));
+  fd_ = UniqueFd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+                      kReadWriteAll));
   return IsOpen();
 }
 
@@ -106,6 +109,9 @@ bool Printer::OpenCommand(const std::string& command) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return false;
   UniqueFd readEnd(ends[0]), writeEnd(ends[1]);
+  // Only our end is non-blocking; the command reads as usual.
+  int flags = fcntl(writeEnd.Get(), F_GETFL);
+  if (flags < 0 || fcntl(writeEnd.Get(), F_SETFL, flags | O_NONBLOCK) != 0) return false;
   std::string arg0 = kShell, dashC = "-c", line = command;
   char* argv[] = {arg0.data(), dashC.data(), line.data(), nullptr};
   // A process group of its own, so that a hang-up of the console's terminal
@@ -119,24 +125,63 @@ bool Printer::OpenCommand(const std::string& command) {
   return true;
 }
 
-bool Printer::Write(std::string_view bytes) {
+bool Printer::Write(std::string_view bytes, std::int64_t now) {
   if (!IsOpen()) return false;
+  if (queue_.empty()) lastProgress_ = now;
+  if (!Send(now) || queue_.size() + bytes.size() > kQueueBytes) return false;
+  queue_.append(bytes);
+  return Send(now);
+}
+
+bool Printer::Pump(std::int64_t now) { return !IsOpen() || Send(now); }
+
+bool Printer::Send(std::int64_t now) {
   PipeSignalHeld held;
-  while (!bytes.empty()) {
-    ssize_t n = write(fd_.Get(), bytes.data(), bytes.size());
+  while (!queue_.empty()) {
+    ssize_t n = write(fd_.Get(), queue_.data(), queue_.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
     if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    queue_.erase(0, static_cast<std::size_t>(n));
+    lastProgress_ = now;
   }
-  return true;
+  return queue_.empty() || now - lastProgress_ < kStallMillis;
 }
 
 bool Printer::Close() {
+  ReapLeftOver();
   if (!IsOpen()) return true;
+  bool stalled = !Send(lastProgress_) || !queue_.empty();
+  queue_.clear();
   bool ok = close(fd_.Release()) == 0;
-  if (pid_ >= 0) ok = CommandSucceeded(pid_) && ok;
+  if (pid_ >= 0) ok = WaitForCommand(stalled) && ok;
   pid_ = -1;
   return ok;
+}
+
+// Waits a bounded time for the command; a stalled one is asked to end first.
+// One that has not ended by then is reaped by a later Open or Close.
+bool Printer::WaitForCommand(bool stalled) {
+  if (stalled) kill(-pid_, SIGTERM);
+  std::int64_t deadline = MonotonicMillis() + kCloseWaitMillis;
+  for (;;) {
+    int status = 0;
+    pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) return ExitedWell(status);
+    if (done < 0 && errno != EINTR) return false;
+    if (MonotonicMillis() >= deadline) break;
+    timespec step{0, kCloseWaitStepMillis * 1000000L};
+    nanosleep(&step, nullptr);
+  }
+  leftOver_.push_back(pid_);
+  return false;
+}
+
+void Printer::ReapLeftOver() {
+  std::erase_if(leftOver_, [](int pid) {
+    int status = 0;
+    return waitpid(pid, &status, WNOHANG) != 0;
+  });
 }
 
 }  // namespace platform

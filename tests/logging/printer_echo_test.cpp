@@ -159,4 +159,32 @@ TEST_F(PrinterEchoTest, CommandThatEndsTurnsTheEchoOffAndTheProcessLivesOn) {
   EXPECT_EQ(ReadText("run.log").size(), static_cast<std::size_t>(lines) * (line.size() + 2) + 7);
 }
 
+// A printer command that reads nothing: the lines fill its pipe, then wait;
+// after the stall limit without progress (a line or the idle poll finds it)
+// the echo goes off and the log goes on.
+TEST_F(PrinterEchoTest, APrinterThatStopsTakingDataTurnsTheEchoOff) {
+  printer.Set("|exec sleep 100000");
+  UseLog("run.log");
+  TLogFile log;
+  log.OpenLog(kLogAnew);
+  log.OpenPrinter();
+  ASSERT_TRUE(Config.PrinterOn);
+  const std::string line(kLogLineMax, 'x');
+  constexpr int kLines = 400;  // more than the pipe holds, less than pipe and queue
+  for (int i = 0; i < kLines; ++i) log.LogLine(line);
+  ASSERT_TRUE(Config.PrinterOn) << "no time has passed";
+  clock.Advance(platform::Printer::kStallMillis - 1);
+  log.PollPrinter();
+  EXPECT_TRUE(Config.PrinterOn);
+  RefreshFlags = 0;
+  clock.Advance(1);
+  log.PollPrinter();
+  EXPECT_FALSE(Config.PrinterOn);
+  EXPECT_FALSE(log.PrinterOpen());
+  EXPECT_TRUE(StatusRefreshed());
+  log.LogLine("AFTER");
+  EXPECT_EQ(Config.LogMode, 1);
+  EXPECT_EQ(ReadText("run.log").size(), kLines * (line.size() + 2) + 7);
+}
+
 }  // namespace
