@@ -9,6 +9,7 @@ using platform::Cell;
 platform::Screen* TScreen::Device_ = nullptr;
 std::vector<Cell> TScreen::Buffer_;
 bool TScreen::ModeSet_ = false;
+bool TScreen::ClearOutside_ = false;
 int TScreen::CursorX_ = -1;
 int TScreen::CursorY_ = -1;
 platform::CursorShape TScreen::CursorShape_ = platform::CursorShape::Hidden;
@@ -28,6 +29,20 @@ void TScreen::Size(int width, int height) {
   ScreenWidth = std::clamp(width, 1, kMaxColumns);
   ScreenHeight = std::clamp(height, 1, kMaxRows);
   Buffer_.assign(static_cast<size_t>(ScreenWidth * ScreenHeight), platform::MakeCell(' ', 0x07));
+  ClearOutside_ = true;
+}
+
+// After the screen got smaller, the terminal's cells beyond it still show
+// what the larger screen had there: they go blank once.
+void TScreen::ClearOutside() {
+  ClearOutside_ = false;
+  const int rows = Device_->Rows(), cols = Device_->Columns();
+  if (rows <= ScreenHeight && cols <= ScreenWidth) return;
+  const std::vector<Cell> blank(static_cast<size_t>(cols), platform::MakeCell(' ', 0x07));
+  for (int y = 0; y < rows; ++y) {
+    const int from = y < ScreenHeight ? ScreenWidth : 0;
+    if (from < cols) Device_->WriteCells(y, from, blank.data(), cols - from);
+  }
 }
 
 std::uint16_t TScreen::GetCrtMode() {
@@ -87,6 +102,7 @@ void TScreen::SetCursor(int x, int y, platform::CursorShape shape) {
 
 void TScreen::Flush() {
   if (Device_ == nullptr) return;
+  if (ClearOutside_) ClearOutside();
   int rows = std::min(ScreenHeight, Device_->Rows());
   int cols = std::min(ScreenWidth, Device_->Columns());
   for (int y = 0; y < rows; ++y) Device_->WriteCells(y, 0, &Buffer_[static_cast<size_t>(y * ScreenWidth)], cols);

@@ -27,7 +27,8 @@ class TScreen {
   static void Write(int x, int y, const platform::Cell* cells, int count, bool shadowed);
   static platform::Cell At(int x, int y);
   static void SetCursor(int x, int y, platform::CursorShape shape);
-  // Sends the buffer to the terminal and flushes it.
+  // Sends the buffer to the terminal and flushes it; after a change of size,
+  // the terminal's cells outside the screen are blanked first.
   static void Flush();
   static void Beep();
 
@@ -40,7 +41,9 @@ class TScreen {
   static void Size(int width, int height);
   static platform::Screen* Device_;
   static std::vector<platform::Cell> Buffer_;
+  static void ClearOutside();
   static bool ModeSet_;
+  static bool ClearOutside_;  // the size changed since the last flush
   static int CursorX_, CursorY_;
   static platform::CursorShape CursorShape_;
 };

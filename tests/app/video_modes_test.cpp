@@ -107,7 +107,13 @@ TEST_F(VideoModesTest, BackToTwentyFiveLinesShrinksTheApplication) {
   Start();
   screen.Resize(80, 50);
   ASSERT_TRUE(SetScreenMode(0x0103));
+  TScreen::Flush();
+  ASSERT_NE(screen.Text(49).find("Alt+X Exit"), std::string::npos);
   EXPECT_TRUE(SetScreenMode(0x0003));
+  TScreen::Flush();
+  // The terminal's rows below the new screen are blank, the old status line too.
+  for (int row : {25, 40, 49}) EXPECT_EQ(screen.Text(row), std::string(80, ' ')) << "row " << row;
+  EXPECT_NE(screen.Text(24).find("Alt+X Exit"), std::string::npos);
   EXPECT_EQ(TScreen::ScreenHeight, 25);
   EXPECT_EQ(app->Size, TPoint(80, 25));
   EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 24, 80, 25));
