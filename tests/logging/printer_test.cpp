@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/logging/log_fixture.h"
 
@@ -152,6 +154,10 @@ TEST_F(PrinterTest, ClosingAStalledCommandEndsIt) {
   const std::string line(100, 'x');
   for (int i = 0; i < 10000 && printer.Queued() == 0; ++i) ASSERT_TRUE(printer.Write(line, 0));
   ASSERT_GT(printer.Queued(), 0u);
+  // The command must have started before it is ended, for its number.
+  for (int i = 0; i < 5000 && ReadText("pid.txt").empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_FALSE(ReadText("pid.txt").empty());
   EXPECT_FALSE(printer.Close());
   pid_t pid = std::stoi(ReadText("pid.txt"));
   EXPECT_EQ(kill(pid, 0), -1) << "the command still runs";
