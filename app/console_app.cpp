@@ -16,6 +16,7 @@
 #include "app/idle_timers.h"
 #include "core/program_state.h"
 #include "app/radio_checks.h"
+#include "app/reference_commands.h"
 #include "app/standard_boxes.h"
 #include "app/startup_options.h"
 #include "app/video_modes.h"
@@ -267,7 +268,7 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     ShowAbout();
     return true;
   }
-  return false;
+  return DispatchReferenceCommand(command);
 }
 
 // A new menu bar gets its marks before it takes over: while a menu is open it

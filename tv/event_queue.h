@@ -24,6 +24,9 @@ class TEventQueue {
   // program takes and clears them.
   static bool TakeResize();
   static bool TakeQuit();
+  // True while a quit request waits to be taken (for work that polls the
+  // input itself and must stop for it).
+  static bool QuitPending() { return Quit_; }
 
   static platform::Waiter* Waiter() { return Waiter_; }
   static platform::Clock* Clock() { return Clock_; }

@@ -1,0 +1,50 @@
+// TFileViewer: the read-only view of a text file of any length. It copies the
+// file once into a temporary file of 256-byte line records and reads only the
+// rows it shows. Ctrl+Q F asks for a text with the editor's find dialog and
+// shows the next line holding it; Ctrl+L searches again.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "reference/line_records.h"
+#include "tv/scroller.h"
+
+// Why a viewer has nothing to show.
+enum class TViewerStatus {
+  Ok,
+  NotFound,    // the file cannot be opened or has no line
+  CopyFailed,  // the temporary copy cannot be made or written
+};
+
+class TFileViewer : public TScroller {
+ public:
+  // Copies fileName into the next temporary file, decoded by shift (0: as
+  // it is). Ok tells whether there is something to show.
+  TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
+              const std::string& fileName, std::uint8_t shift);
+
+  void Draw() override;
+  void HandleEvent(TEvent& event) override;
+
+  // Asks for the text (the editor's find dialog), then searches.
+  void Find();
+  // Shows the next line holding the editor's find text, from the line after
+  // the one found last when it is in view, else from the top line shown.
+  // A search that takes longer than WaitBoxDelay milliseconds shows a wait
+  // box; Esc there stops the search where it is.
+  void SearchAgain();
+
+  TLineRecords TempFile;
+  std::int64_t LineCount = 0;
+  bool Ok = false;
+  TViewerStatus Status = TViewerStatus::NotFound;
+  // The line and columns of the text found last; FoundLine -1 for none.
+  std::int64_t FoundLine = -1;
+  int FoundColumn = 0, FoundLength = 0;
+
+  static int WaitBoxDelay;
+
+ private:
+  void ShowFound();
+  bool QuickPrefix_ = false;
+};

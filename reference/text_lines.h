@@ -1,0 +1,33 @@
+// Reading an untrusted text file line by line, the way the look-ups and the
+// viewer read theirs: a line ends at a line feed, one carriage return before
+// it is dropped, a last line without a line feed counts when it is not
+// empty, and a line keeps at most 255 characters (the rest is skipped).
+// Every other byte is kept as it is.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/unique_fd.h"
+
+inline constexpr std::size_t kTextLineMax = 255;
+
+class TTextLines {
+ public:
+  // Opens path when it is a plain file (never waiting on a FIFO or device).
+  explicit TTextLines(const std::string& path);
+  bool IsOpen() const { return fd_.Get() >= 0; }
+  // The next line into line; false at the end of the file or after a read error.
+  bool Next(std::string& line);
+  // True when a read failed.
+  bool Failed() const { return failed_; }
+  // Starts again at the beginning of the file.
+  void Rewind();
+
+ private:
+  bool Fill();
+  platform::UniqueFd fd_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t pos_ = 0, end_ = 0;
+  bool failed_ = false;
+};
