@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/batch_idle.h"
 #include "app/check_menu_bar.h"
 #include "app/clock_view.h"
 #include "core/commands.h"
@@ -20,6 +21,7 @@
 #include "app/standard_boxes.h"
 #include "app/startup_options.h"
 #include "app/video_modes.h"
+#include "batch/batch_interpreter.h"
 #include "core/batch_state.h"
 #include "editors/editor_windows.h"
 #include "logging/log_file.h"
@@ -97,9 +99,11 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
   Insert(Clock);
   LoadHistoryFile();
   BatchLevel = 0;
+  if (options.BatchName) BatchOpen(*options.BatchName);
 }
 
 TConsoleApp::~TConsoleApp() {
+  if (BatchState != kBatchIdle) BatchClose(false);
   StoreHistoryFile();
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
   delete TermWindow;  // closes the line, then the log
@@ -207,11 +211,7 @@ void TConsoleApp::HandleEvent(TEvent& event) {
 // command was carried out and the event is done.
 bool TConsoleApp::DispatchCommand(std::uint16_t command) {
   if (command == cmBatchStatus) {
-    if (BatchState == kBatchIdle) PutEvent(MakeCommandEvent(evCommand, cmBatchfile));
-    else if (BatchState == kBatchPaused) BatchState = kBatchRunning;
-    else if (WaitEnd != 0) WaitEnd = 0;
-    else BatchState = kBatchPaused;
-    RefreshFlags |= kRefreshStatusLine;
+    if (BatchStatus()) PutEvent(MakeCommandEvent(evCommand, cmBatchfile));
     return true;
   }
   if (command == cmPrinter) {
@@ -327,8 +327,8 @@ void TConsoleApp::Idle() {
   if (EnquirySeen) {
     PutEvent(MakeCommandEvent(evTermCommand, cmAnswerBack));
     EnquirySeen = false;
-  } else if (BatchState == kBatchRunning && WaitEnd == 0 && PromptMatched) {
-    StepPromptRelease(HundredthsOfDay(now));
+  } else {
+    IdleBatchStep(now, TermWindow);
   }
   // A box shown while the application is still being built (a line that
   // does not open) runs this before the clock exists.
@@ -336,11 +336,13 @@ void TConsoleApp::Idle() {
 }
 
 // At once while the screen has bytes it can take (the rest of a page after
-// a clear); else the clock's next second, or sooner when a batch timer is
-// due; -1 (no limit) when neither has a time.
+// a clear) or while the batch can read or send a line; else the clock's next
+// second, or sooner when a batch timer is due; -1 (no limit) when neither
+// has a time.
 int TConsoleApp::IdleTimeout() {
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr && InterpretWaiting(*ScreenWindow->Screen))
     return 0;
+  if (BatchHasWork()) return 0;
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
   if (clock < 0 || timers < 0) return std::max(clock, timers);

@@ -42,7 +42,9 @@ const T& Pick(std::span<const T> table, std::size_t value) {
   return value < table.size() ? table[value] : table[0];
 }
 
-std::string BatchText() {
+}  // namespace
+
+std::string BatchStatusText() {
   if (WaitEnd != 0) {
     std::string seconds = std::to_string(WaitLeft);
     return std::string(kWaitWidth - std::min(kWaitWidth, seconds.size()), ' ') + seconds;
@@ -56,6 +58,8 @@ std::string BatchText() {
       return "NO~B~AT";
   }
 }
+
+namespace {
 
 struct Item {
   std::string text;
@@ -73,7 +77,7 @@ std::vector<Item> Items(const LinkModeItems& mode) {
       {"~C~ancel", kbAltC, mode.cancelCommand},
       {mode.mmText, kbAltW, mode.mmCommand},
       {"~F7~Force", kbF7, cmForce},
-      {BatchText(), kbAltB, cmBatchStatus},
+      {BatchStatusText(), kbAltB, cmBatchStatus},
       {Pick<const char*>(kLogTexts, Config.LogMode), kbAltL, cmLogStatus},
       {Config.PrinterOn ? "~P~RON" : "~P~OFF", kbAltP, cmPrinter},
       autoItem,

@@ -2,6 +2,8 @@
 // variant of the link mode, with texts taken from the settings and the batch
 // state at the time of building.
 #pragma once
+#include <string>
+
 #include "tv/objects.h"
 #include "tv/status_line.h"
 
@@ -10,3 +12,7 @@
 // log, printer, AUTO and link mode states and the port, speed and framing
 // labels; the labels react only to clicks (FE00h..FE02h).
 TStatusLine* BuildStatusLine(const TRect& screen);
+
+// The batch item: while a WAIT runs WaitLeft right-aligned in 5 characters;
+// otherwise "NO~B~AT", "~B~RUN" with BatchLevel, or "~B~WAIT".
+std::string BatchStatusText();

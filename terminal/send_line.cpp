@@ -2,8 +2,6 @@
 
 #include "core/program_state.h"
 
-void SetSendLine(std::string_view text) { SendLine.assign(text.substr(0, kSendLineMax)); }
-
 bool IsSendNowChar(std::uint8_t ch) {
   constexpr std::string_view kSendNowChars = "\x0D.;<?";
   return ch != 0 && kSendNowChars.find(static_cast<char>(ch)) != std::string_view::npos;

@@ -1,20 +1,9 @@
-// The text handed to the send commands (cmSendTypedLine, cmSendBatchLine),
-// the link modes, and the characters that end a typed command.
+// The characters that end a typed command; the text handed to the send
+// commands and the link modes are in core/send_line.h.
 #pragma once
-#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
-// Config.LinkMode: what kind of system is at the other end of the line.
-constexpr std::uint8_t kLinkMmc = 0, kLinkMpt = 1, kLinkVax = 2;
-
-constexpr std::size_t kSendLineMax = 255;
-// The line the next cmSendTypedLine or cmSendBatchLine sends, at most 255
-// CP437 characters. The terminal window reads it when the command arrives.
-inline std::string SendLine;
-// SendLine := the first 255 characters of text.
-void SetSendLine(std::string_view text);
+#include "core/send_line.h"
 
 constexpr std::uint8_t kCr = 0x0D;
 // Carriage return, ".", ";", "<" and "?".

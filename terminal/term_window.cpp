@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "batch/batch_interpreter.h"
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "core/batch_state.h"
@@ -30,12 +31,7 @@ TRect DeskTopExtent() {
 
 // Esc ends a running or paused batch at every nesting level.
 void CancelBatch() {
-  if (BatchState == kBatchIdle) return;
-  WaitEnd = 0;
-  LinePending = false;
-  BatchState = kBatchIdle;
-  BatchLevel = 0;
-  RefreshFlags |= kRefreshStatusLine;
+  if (BatchState != kBatchIdle) BatchClose(false);
 }
 
 // The commands after which no other view is offered the event.

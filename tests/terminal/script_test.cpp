@@ -43,53 +43,13 @@
 #include "terminal/interpret.h"
 #include "terminal/term_bell.h"
 #include "terminal/term_reply.h"
+#include "tests/support/script_files.h"
+#include "tests/support/script_text.h"
 #include "tests/terminal/term_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The text of a directive with its escapes resolved.
-std::string Unescape(std::string_view text) {
-  static const std::pair<char, char> kSimple[] = {{'e', '\x1B'}, {'r', '\r'}, {'n', '\n'}, {'t', '\t'},
-                                                  {'b', '\b'},   {'f', '\f'}, {'a', '\a'}, {'v', '\v'},
-                                                  {'s', ' '},    {'\\', '\\'}};
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out.push_back(text[i]);
-      continue;
-    }
-    char code = text[++i];
-    if (code == 'x' && i + 2 < text.size()) {
-      unsigned value = 0;
-      std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
-      out.push_back(static_cast<char>(value));
-      i += 2;
-      continue;
-    }
-    for (auto [name, ch] : kSimple)
-      if (name == code) out.push_back(ch);
-  }
-  return out;
-}
-
-// Bytes as the scripts write them, for messages.
-std::string Escape(std::string_view bytes) {
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c == 0x1B) {
-      out += "\\e";
-    } else if (c < 0x20 || c >= 0x7F) {
-      char hex[8];
-      std::snprintf(hex, sizeof hex, "\\x%02X", c);
-      out += hex;
-    } else {
-      out.push_back(static_cast<char>(c));
-    }
-  }
-  return out;
-}
 
 std::string TrimRight(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -333,22 +293,8 @@ TEST_P(ScriptTest, Runs) {
   }
 }
 
-std::vector<fs::path> Scripts() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(fs::path(KORVELT_SOURCE_DIR) / "tests/data/terminal"))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// The test's name is the script's file name without its extension.
-std::string ScriptName(const ::testing::TestParamInfo<fs::path>& script) {
-  std::string name = script.param.stem().string();
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest, ::testing::ValuesIn(Scripts()), ScriptName);
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest,
+                         ::testing::ValuesIn(ScriptFiles(fs::path(KORVELT_SOURCE_DIR) / "tests/data/terminal")),
+                         ScriptTestName);
 
 }  // namespace
