@@ -6,7 +6,7 @@
 #include "tv/group.h"
 #include "tv/screen.h"
 
-TCommandSet TView::CurCommandSet = TCommandSet::All();
+TCommandSet TView::CurCommandSet = TCommandSet::Initial();
 bool TView::CommandSetChanged = false;
 bool TView::ShowMarkers = false;
 

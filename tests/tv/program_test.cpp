@@ -219,4 +219,35 @@ TEST_F(ReplaceBarsTest, ABusyMenuBarOrStatusLineIsReplacedOnlyWhenFree) {
   EXPECT_EQ(newBar->Owner, &app);
 }
 
+// The window commands start disabled and follow the selected window's flags,
+// so that a window without a close box never has cmClose caught for it.
+TEST_F(ProgramTest, WindowCommandsFollowTheSelectedWindow) {
+  TView::SetCommands(TCommandSet::Initial());
+  struct Case {
+    std::uint8_t flags;
+    bool close, zoom, resize;
+  };
+  const Case cases[] = {
+      {wfMove | wfGrow | wfZoom, false, true, true},
+      {wfMove | wfGrow | wfClose | wfZoom, true, true, true},
+      {0, false, false, false},
+  };
+  for (std::uint16_t cmd : {cmClose, cmZoom, cmResize, cmNext, cmPrev})
+    EXPECT_FALSE(TView::CommandEnabled(cmd)) << cmd;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    auto* w = new TWindow(TRect(0, 0, 30, 10), "w", 1);
+    w->Flags = c.flags;
+    app.InsertWindow(w);
+    EXPECT_EQ(TView::CommandEnabled(cmClose), c.close);
+    EXPECT_EQ(TView::CommandEnabled(cmZoom), c.zoom);
+    EXPECT_EQ(TView::CommandEnabled(cmResize), c.resize);
+    EXPECT_TRUE(TView::CommandEnabled(cmNext));
+    EXPECT_TRUE(TView::CommandEnabled(cmPrev));
+    delete w;
+    for (std::uint16_t cmd : {cmClose, cmZoom, cmResize, cmNext, cmPrev})
+      EXPECT_FALSE(TView::CommandEnabled(cmd)) << cmd;
+  }
+}
+
 }  // namespace
