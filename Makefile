@@ -56,7 +56,8 @@ test-sanitize: deps
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 	ctest --test-dir $(BUILD_ASAN) --output-on-failure -j $(JOBS) -LE e2e
 
-# Each target starts from a seed corpus made of the terminal's script tests
+# Each target starts from a seed corpus made of the terminal's script tests,
+# and from the small valid files in fuzz/seeds/<target> where there are any,
 # and keeps what it finds in $(BUILD_FUZZ)/corpus; a crash stops the run and
 # leaves its input in $(BUILD_FUZZ).
 fuzz: deps
@@ -67,7 +68,7 @@ fuzz: deps
 	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(BUILD_FUZZ)/corpus/$$t && \
 	  $(BUILD_FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD_FUZZ)/$$t- \
-	    $(BUILD_FUZZ)/corpus/$$t $(BUILD_FUZZ)/seeds || exit 1; \
+	    $(BUILD_FUZZ)/corpus/$$t $(BUILD_FUZZ)/seeds $$(ls -d fuzz/seeds/$$t 2>/dev/null) || exit 1; \
 	done
 
 bench: build
