@@ -9,6 +9,7 @@
 #include "app/batch_idle.h"
 #include "app/check_menu_bar.h"
 #include "app/clock_view.h"
+#include "app/file_commands.h"
 #include "core/commands.h"
 #include "core/config_file.h"
 #include "app/console_menu_bar.h"
@@ -268,6 +269,7 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     ShowAbout();
     return true;
   }
+  if (DispatchFileCommand(*this, command)) return true;
   return DispatchReferenceCommand(command);
 }
 
