@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -53,6 +54,16 @@ namespace {
 constexpr unsigned long kHeapLimitParagraphs = 8096;
 constexpr unsigned kHistoryBufferSize = 2048;
 constexpr char kKeyBatchFile[] = "KORVELT.TMP";
+// Behind the terminal window's title while the line is lost.
+constexpr char kLineDownTitle[] = " - LINE DOWN";
+
+// The shortest of timeouts in milliseconds, -1 (none) counting as no limit.
+int SoonestTimeout(std::initializer_list<int> timeouts) {
+  int soonest = -1;
+  for (int t : timeouts)
+    if (t >= 0 && (soonest < 0 || t < soonest)) soonest = t;
+  return soonest;
+}
 
 // Until the user key file is read, every user key text is empty.
 const std::array<std::string, 10> kNoUserKeys{};
@@ -311,6 +322,7 @@ void TConsoleApp::TogglePrinter() {
 void TConsoleApp::UpdateLogTitle() {
   if (TermWindow == nullptr) return;
   std::string title = LogTitle();
+  if (TermWindow->Device->Port.LineDown()) title += kLineDownTitle;
   if (title == TermWindow->Title) return;
   TermWindow->Title = std::move(title);
   if (TermWindow->Frame != nullptr) TermWindow->Frame->DrawView();
@@ -323,6 +335,7 @@ void TConsoleApp::Idle() {
     TermWindow->Device->Receive();
     TermWindow->Device->Log->PollPrinter();
   }
+  KeepLine();
   RefreshBars();
   platform::TimeOfDay now = Now();
   StepWaitCountdown(SecondsOfDay(now));
@@ -347,6 +360,16 @@ int TConsoleApp::IdleTimeout() {
   if (BatchHasWork()) return 0;
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
-  if (clock < 0 || timers < 0) return std::max(clock, timers);
-  return std::min(clock, timers);
+  int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;
+  return SoonestTimeout({clock, timers, retry});
+}
+
+void TConsoleApp::KeepLine() {
+  if (TermWindow == nullptr) return;
+  serial::LineEvent event = TermWindow->Device->Port.KeepLine();
+  if (event == serial::LineEvent::None) return;
+  // The opening emptied the ring: the screen reads it from the start again.
+  if (event == serial::LineEvent::Back && ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)
+    ScreenWindow->Screen->ReadPos = 0;
+  UpdateLogTitle();
 }

@@ -53,7 +53,11 @@ class TConsoleApp : public TApplication {
   void TakePortResult(const serial::TComOpenResult& result);
   void LocateTermScreen();
   void TogglePrinter();
+  // The log's title, and " - LINE DOWN" behind it while the line is lost.
   void UpdateLogTitle();
+  // A lost line: the title says so until it is back; the screen then reads
+  // the emptied ring from its start.
+  void KeepLine();
   TCheckMenuBar* CheckMenuBar() const;
   bool DispatchCommand(std::uint16_t command);
   void RefreshBars();

@@ -26,20 +26,30 @@ TComPort::~TComPort() { Close(); }
 bool TComPort::Open(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2, bool xonXoff) {
   Close();
   SetTexts(divisor, lineControl, useCom2);
-  ring_.Reset();
-  flow_.Reset(xonXoff);
-  EndLine();
-  std::string path = DevicePath(useCom2);
+  opening_ = {DevicePath(useCom2), LineFor(divisor, lineControl), xonXoff};
   std::string reason;
-  bool ok =
-      device_.Open(path, LineFor(divisor, lineControl), reason) && receiver_.Start(device_, reason);
-  if (!ok) {
-    device_.Close();
-    error_ = "Cannot open " + settings_.Port + " (" + path + "): " + reason;
+  if (!Start(reason)) {
+    error_ = "Cannot open " + settings_.Port + " (" + opening_.Path + "): " + reason;
     return false;
   }
   error_.clear();
+  meantOpen_ = true;
   return true;
+}
+
+bool TComPort::Start(std::string& reason) {
+  if (!device_.Open(opening_.Path, opening_.Line, reason)) return false;
+  ring_.Reset();
+  flow_.Reset(opening_.XonXoff);
+  EndLine();
+  if (receiver_.Start(device_, reason)) return true;
+  device_.Close();
+  return false;
+}
+
+void TComPort::Shut() {
+  receiver_.Stop();
+  device_.Close();
 }
 
 TComOpenResult TComPort::OpenPort(std::uint16_t mode, std::uint8_t mouseIrq, bool xonXoff) {
@@ -53,8 +63,33 @@ TComOpenResult TComPort::OpenPort(std::uint16_t mode, std::uint8_t mouseIrq, boo
 }
 
 void TComPort::Close() {
-  receiver_.Stop();
-  device_.Close();
+  meantOpen_ = false;
+  down_ = false;
+  Shut();
+}
+
+LineEvent TComPort::KeepLine() {
+  if (!meantOpen_) return LineEvent::None;
+  if (!down_) {
+    if (!receiver_.LineLost()) return LineEvent::None;
+    Shut();  // at once: the rest of the device is given up, its lock with it
+    down_ = true;
+    nextTry_ = clock_.Millis() + kRetryMs;
+    return LineEvent::Lost;
+  }
+  if (clock_.Millis() < nextTry_) return LineEvent::None;
+  std::string reason;
+  if (!Start(reason)) {
+    nextTry_ = clock_.Millis() + kRetryMs;
+    return LineEvent::None;
+  }
+  down_ = false;
+  return LineEvent::Back;
+}
+
+int TComPort::MillisToRetry() const {
+  if (!down_) return -1;
+  return static_cast<int>(std::max<std::int64_t>(nextTry_ - clock_.Millis(), 0));
 }
 
 void TComPort::SetTexts(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2) {

@@ -40,6 +40,13 @@ enum class TxResult {
   LineError,    // the device refused the byte (line gone): byte dropped
 };
 
+// What KeepLine found.
+enum class LineEvent {
+  None,  // nothing changed
+  Lost,  // the line has gone; it is being retried
+  Back,  // the line is open again, the ring empty
+};
+
 // How long SendChar waits before it drops a byte.
 struct TComLimits {
   int XoffWaitMs = 10000;  // for the XON after an XOFF, for all the bytes of one line
@@ -70,8 +77,21 @@ class TComPort {
   // 0 when unknown), then its divisor and line control byte.
   TComOpenResult OpenPort(std::uint16_t mode, std::uint8_t mouseIrq, bool xonXoff);
   // Stops the receiver, drops DTR and RTS and restores the device's
-  // settings. Nothing happens when closed.
+  // settings. Nothing happens when closed. A closed port is not retried.
   void Close();
+
+  // For the idle cycle, while an opening holds: once the line is lost (the
+  // device hung up, failed or went away, and every byte received before is
+  // in the ring) gives up the device at once and reports Lost; from then on
+  // tries once every kRetryMs on the clock to open the same path with the
+  // same setting, and reports Back when it did. Meanwhile the port is closed
+  // to senders, and nothing is read or kept for later.
+  LineEvent KeepLine();
+  // True from Lost until Back (or Close).
+  bool LineDown() const { return down_; }
+  // Milliseconds until the next try while down (0: due now); -1 otherwise.
+  int MillisToRetry() const;
+  static constexpr int kRetryMs = 1000;
 
   bool IsOpen() const { return device_.IsOpen(); }
   // Why the last Open failed: "Cannot open COM1 (/dev/ttyS0): Permission denied".
@@ -116,6 +136,16 @@ class TComPort {
   std::uint64_t DroppedBytes() const { return dropped_; }
 
  private:
+  struct Opening {
+    std::string Path;
+    platform::SerialLine Line;
+    bool XonXoff = false;
+  };
+  // Opens the device of opening_, empties the ring and starts the receiver;
+  // false with the reason, nothing open.
+  bool Start(std::string& reason);
+  // Stops the receiver and closes the device.
+  void Shut();
   void SetTexts(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2);
   TxResult Drop(TxResult why);
 
@@ -130,6 +160,10 @@ class TComPort {
   std::string error_;
   int charDelay_ = kDefaultCharDelay;
   std::uint64_t dropped_ = 0;
+  Opening opening_;
+  bool meantOpen_ = false;  // from a successful Open until Close
+  bool down_ = false;
+  std::int64_t nextTry_ = 0;
   int xoffLeftMs_ = 0;  // of the line's wait for XON
   bool lineCut_ = false;
 };

@@ -107,6 +107,11 @@ void Receiver::Run(platform::SerialDevice& device) {
     drained = false;
     if (!WaitForWork(device, readable)) break;
   }
+  // What was read before the loss still goes into the ring.
+  while (!backlog_.Empty() && !stopping_.load()) {
+    MoveAhead();
+    if (!backlog_.Empty() && !WaitForWork(device, false)) break;
+  }
   if (stopping_.load()) return;
   lineLost_ = true;
   waiter_.Wake();

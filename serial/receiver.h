@@ -38,8 +38,8 @@ class Receiver {
   // may be closed afterwards. Nothing happens when no thread runs.
   void Stop();
 
-  // True once the line has reported a hang-up or an error; nothing more is
-  // received until the next opening.
+  // True once the line has reported a hang-up or an error and every byte
+  // read before is in the ring; nothing more is read until the next opening.
   bool LineLost() const { return lineLost_.load(); }
 
  private:

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The line goes and comes back: COM2 names a symlink to a pseudo-terminal;
+# that terminal closes and the link goes. The console says "LINE DOWN" in the
+# terminal window's title, sends nothing and uses next to no CPU meanwhile;
+# when the link names a new terminal it takes the line back by itself: the
+# new exchange's lines show, typed lines reach it, and the log holds the
+# lines of both sides of the gap and nothing else.
+# Usage: line_loss_test.sh CONSOLE
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/sim_helpers.sh"
+e2e_start
+link="$E2E_DIR/exchange"
+log="$E2E_DIR/SESSION.LOG"
+peers=()
+
+stop_peers() {
+  local p
+  for p in "${peers[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
+  e2e_cleanup
+}
+trap stop_peers EXIT
+
+# start_peer DIR: a stand-in exchange on a new terminal, the link naming it.
+start_peer() {
+  mkdir -p "$1"
+  python3 "$here/pty_peer.py" "$1/path" "$1/received" "$1" &
+  peers+=($!)
+  for _ in $(seq 50); do [ -s "$1/path" ] && break; sleep 0.1; done
+  ln -sfn "$(cat "$1/path")" "$link"
+}
+
+# peer_send DIR TEXT: the exchange behind DIR sends TEXT.
+peer_send() {
+  printf '%b' "$2" > "$1/reply.tmp"
+  mv "$1/reply.tmp" "$1/send-$RANDOM.bin"
+}
+
+# peer_wait_received DIR TEXT: waits until the exchange has received TEXT.
+peer_wait_received() {
+  local want
+  want=$(hex_of_text "$2")
+  for _ in $(seq 100); do
+    [[ "$(hex_of_file "$1/received")" == *"$want"* ]] && return 0
+    sleep 0.1
+  done
+  fail "the exchange in $1 did not receive $(printf '%q' "$2")"
+}
+
+# cpu_ticks PID: user and system time of the process, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+first="$E2E_DIR/first"
+second="$E2E_DIR/second"
+start_peer "$first"
+
+# A first run leaves the default KORVELT.CFG; the second logs to SESSION.LOG.
+e2e_console "$program" "$link" 1
+e2e_wait_for 'COM2 +9600 +7E1'
+e2e_keys M-x
+e2e_wait_for 'exit1=0'
+cfg_set_byte 6 1
+cfg_set_string 188 79 "$log"
+
+e2e_console "$program" "$link" 2
+e2e_wait_for 'COM2 +9600 +7E1'
+console=$(pgrep -P "$(e2e_tmux display -p '#{pane_pid}')")
+peer_send "$first" 'BEFORE THE GAP\r\n'
+e2e_wait_for 'BEFORE THE GAP'
+console_mmc 'first'
+peer_wait_received "$first" $'FIRST;\n'
+
+kill "${peers[0]}"
+wait "${peers[0]}" 2>/dev/null || true
+rm -f "$link"
+e2e_wait_for 'LINE DOWN' 5
+before=$(cpu_ticks "$console")
+sleep 5
+after=$(cpu_ticks "$console")
+echo "CPU while down: $((after - before)) ticks in 5 s"
+[ $((after - before)) -le 10 ] || fail "the console used $((after - before)) ticks in 5 s while down"
+console_mmc 'lost'
+e2e_screen | grep -Eq 'COM2 +9600 +7E1' || fail "the status line changed"
+
+start_peer "$second"
+for _ in $(seq 30); do e2e_screen | grep -q 'LINE DOWN' || break; sleep 0.1; done
+e2e_screen | grep -q 'LINE DOWN' && fail "the line did not come back"
+peer_send "$second" 'AFTER THE GAP\r\n'
+e2e_wait_for 'AFTER THE GAP'
+console_mmc 'second'
+peer_wait_received "$second" $'SECOND;\n'
+[[ "$(hex_of_file "$second/received")" == "$(hex_of_text $'SECOND;\n')" ]] ||
+  fail "the new exchange got more than the line typed after the return: $(hex_of_file "$second/received")"
+
+e2e_keys M-x
+e2e_wait_for 'exit2=0'
+python3 - "$log" <<'PY' || fail "the log is not as expected"
+import sys
+lines = open(sys.argv[1], 'rb').read().decode('cp437').split('\r\n')
+if lines[-1] == '':
+    lines.pop()
+if lines != ['BEFORE THE GAP', 'AFTER THE GAP']:
+    sys.exit('the log holds: ' + repr(lines))
+PY
+echo "line loss end-to-end: ok"

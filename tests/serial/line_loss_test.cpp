@@ -1,0 +1,142 @@
+// A line that goes away and comes back: the device behind a symlink hangs
+// up (its pseudo-terminal closes), the port gives it up at once, retries the
+// same path once a second on the clock, and takes the new device behind the
+// link without anyone opening it again.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/fake/fake_clock.h"
+#include "serial/com_port.h"
+#include "tests/serial/pty_fixture.h"
+#include "tests/support/temp_files.h"
+
+namespace serial {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t k9600 = 12;
+constexpr std::uint8_t k8N1 = 0x03;
+
+class LineLossTest : public ::testing::Test {
+ protected:
+  LineLossTest() : link((dir.Path() / "exchange").string()) {
+    LinkTo(*first);
+    setenv("KORVELT_COM1", link.c_str(), 1);
+  }
+  ~LineLossTest() override {
+    port.Close();
+    unsetenv("KORVELT_COM1");
+  }
+
+  void LinkTo(const Pty& pty) {
+    fs::remove(link);
+    fs::create_symlink(pty.Path, link);
+  }
+  // Takes received bytes as the terminal device does until count have
+  // come, calling KeepLine on every pass as the idle cycle does.
+  std::string Take(std::size_t count, LineEvent* seen = nullptr) {
+    std::string got;
+    waiter.WaitFor([&] {
+      std::uint16_t start = 0, n = 0;
+      do {
+        port.TakeReceived(start, n);
+        got.append(reinterpret_cast<const char*>(port.Ring().RxBuffer.data()) + start, n);
+      } while (n > 0);
+      LineEvent event = port.KeepLine();
+      if (seen != nullptr && event != LineEvent::None) *seen = event;
+      return got.size() >= count && (seen == nullptr || *seen != LineEvent::None);
+    });
+    return got;
+  }
+  // Waits until the driver has read every byte the system holds for it
+  // (the system moves bytes on between its buffers in steps, and a hang-up
+  // drops what it still holds): nothing waiting, ten times running.
+  static bool ReadEverything(const Pty& pty) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int quiet = 0; quiet < 10; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+      int waiting = 0;
+      if (ioctl(pty.Slave.Get(), FIONREAD, &waiting) != 0) return false;
+      quiet = waiting == 0 ? quiet + 1 : 0;
+      if (std::chrono::steady_clock::now() > end) return false;
+    }
+    return true;
+  }
+
+  TTempDir dir;
+  std::string link;
+  std::unique_ptr<Pty> first = std::make_unique<Pty>();
+  platform::FakeClock clock;
+  TestWaiter waiter;
+  TComPort port{clock, waiter};
+};
+
+TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
+  ASSERT_TRUE(port.Open(k9600, k8N1, false, false)) << port.LastError();
+  // More than the ring holds, untaken: the rest waits in the read-ahead
+  // when the line goes, and is not lost with it.
+  std::string before(3 * RxRing::kSize, 'b');
+  before.back() = '\n';
+  ASSERT_TRUE(first->Send(before));
+  ASSERT_TRUE(ReadEverything(*first));
+  first.reset();
+  fs::remove(link);
+
+  LineEvent seen = LineEvent::None;
+  std::string got = Take(before.size(), &seen);
+  EXPECT_EQ(got.size(), before.size());
+  EXPECT_TRUE(got == before);
+  EXPECT_EQ(seen, LineEvent::Lost);
+  EXPECT_TRUE(port.LineDown());
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(port.SendChar('x'), TxResult::NotOpen) << "as a port that is not open";
+  EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
+
+  clock.Advance(TComPort::kRetryMs);
+  EXPECT_EQ(port.KeepLine(), LineEvent::None) << "no device behind the path yet";
+  EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
+
+  Pty second;
+  LinkTo(second);
+  clock.Advance(TComPort::kRetryMs - 1);
+  EXPECT_EQ(port.KeepLine(), LineEvent::None) << "not before the second is up";
+  clock.Advance(1);
+  EXPECT_EQ(port.KeepLine(), LineEvent::Back);
+  EXPECT_FALSE(port.LineDown());
+  EXPECT_EQ(port.MillisToRetry(), -1);
+  EXPECT_EQ(port.Ring().RxHead.load(), 0) << "the ring starts empty";
+
+  ASSERT_TRUE(second.Send("after\n"));
+  EXPECT_EQ(Take(6), "after\n");
+  EXPECT_EQ(port.SendChar('y'), TxResult::Sent);
+  EXPECT_EQ(second.Receive(1), "y") << "and nothing kept from the gap";
+}
+
+TEST_F(LineLossTest, ADeliberateCloseIsNoLoss) {
+  ASSERT_TRUE(port.Open(k9600, k8N1, false, false)) << port.LastError();
+  port.Close();
+  first.reset();
+  clock.Advance(10 * TComPort::kRetryMs);
+  EXPECT_EQ(port.KeepLine(), LineEvent::None);
+  EXPECT_FALSE(port.LineDown());
+  EXPECT_FALSE(port.IsOpen());
+}
+
+TEST_F(LineLossTest, ALineThatNeverOpenedIsNotRetried) {
+  fs::remove(link);
+  ASSERT_FALSE(port.Open(k9600, k8N1, false, false));
+  LinkTo(*first);
+  clock.Advance(10 * TComPort::kRetryMs);
+  EXPECT_EQ(port.KeepLine(), LineEvent::None);
+  EXPECT_FALSE(port.IsOpen());
+}
+
+}  // namespace
+}  // namespace serial
