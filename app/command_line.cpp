@@ -37,7 +37,7 @@ constexpr char kHelpText[] =
     "  KORVELT.CFG  the settings (written at exit)\n"
     "  KORVELT.HIS  the input histories\n"
     "  KORVELT.ANS  the escape-sequence table (else the installed copy)\n"
-    "  README.TXT   shown by Help (else the installed copy)\n"
+    "  README.TXT   shown by File, Readme.txt (else the installed copy)\n"
     "  KORVELT.TMP  the batch a user key runs\n"
     "  *.LOG        session logs; *.M* batch files; *.KEY user key files\n"
     "  *.SAV        editor text rescued at a hang-up or a signal\n"

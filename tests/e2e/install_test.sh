@@ -4,7 +4,8 @@
 # programs, the data files and the manual pages under a prefix; the pages
 # render without warnings; the installed console started in an empty
 # directory finds the installed sequence table and draws the exchange's
-# screen instead of showing its escape sequences.
+# screen instead of showing its escape sequences, and shows the installed
+# README.TXT.
 # Usage: install_test.sh CONSOLE SIMULATOR BUILD_DIR CMAKE
 set -euo pipefail
 source "$(dirname "$0")/sim_helpers.sh"
@@ -64,6 +65,9 @@ e2e_keys F6
 e2e_wait_for '└─{50}┘' || fail "the installed table did not draw the box"
 e2e_screen | grep -Eq '\[[0-9;]*[HJm]|lqqq' && fail "escape sequences shown as text"
 e2e_keys F6
+e2e_keys M-f r
+e2e_wait_for 'The console talks to one operator port' || fail "the installed README.TXT is not shown"
+e2e_keys Escape
 console_quit
 [ ! -e "$E2E_DIR/KORVELT.ANS" ] || fail "the installed table was copied into the working directory"
 echo "install end-to-end: ok"
