@@ -176,7 +176,8 @@ void TConsoleApp::ReloadLog() {
   DeskTop->Insert(waitBox);
   TScreen::Flush();
   TTermDevice& device = *TermWindow->Device;
-  device.Log->ReadBack([&device](const std::string& line) { device.AddLine(line); });
+  device.Log->ReadBack(static_cast<std::size_t>(device.BufSize),
+                       [&device](const std::string& line) { device.AddLine(line); });
   device.ShowEnd();
   delete waitBox;
 }

@@ -100,9 +100,9 @@ void TLogFile::ClosePrinter() {
   printer_.Close();
 }
 
-bool TLogFile::ReadBack(const std::function<void(const std::string&)>& addLine) const {
+bool TLogFile::ReadBack(std::size_t keep, const std::function<void(const std::string&)>& addLine) const {
   if (Config.LogMode == kLogModeOff) return false;
-  return ReadLogLines(Config.LogName.Str(), addLine);
+  return ReadLogTail(Config.LogName.Str(), keep, addLine);
 }
 
 std::string LogTitle() {

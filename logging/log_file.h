@@ -4,6 +4,7 @@
 // LogName, PrinterOn); every change of it sets the status-line bit of
 // RefreshFlags, so the status line and the window title follow.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,10 +69,11 @@ class TLogFile {
   // PrinterOn := 0, closes the printer (waiting a bounded time for a
   // command to end), discarding errors. Sets the status-line bit.
   void ClosePrinter();
-  // For the start-up reload of the scroll-back: hands each line of the log
-  // in use (Config.LogName) to addLine, as ReadLogLines does. Nothing is read
-  // while logging is off (false then). The log stays open for appending.
-  bool ReadBack(const std::function<void(const std::string&)>& addLine) const;
+  // For the start-up reload of a scroll-back of keep bytes: hands the lines
+  // at the end of the log in use (Config.LogName) that it can hold to
+  // addLine, as ReadLogTail does. Nothing is read while logging is off
+  // (false then). The log stays open for appending.
+  bool ReadBack(std::size_t keep, const std::function<void(const std::string&)>& addLine) const;
 
   bool LogOpen() const { return log_.IsOpen(); }
   bool PrinterOpen() const { return printer_.IsOpen(); }

@@ -246,7 +246,7 @@ TEST_F(LogFileTest, ReadBackGivesTheRunningLogAndLoggingGoesOn) {
   }
   TLogFile after;
   Lines lines;
-  EXPECT_TRUE(after.ReadBack([&](const std::string& line) { lines.push_back(line); }));
+  EXPECT_TRUE(after.ReadBack(65000, [&](const std::string& line) { lines.push_back(line); }));
   EXPECT_EQ(lines, (Lines{"ONE", "", "TWO"}));
   after.LogLine("THREE");
   EXPECT_EQ(ReadText("run.log"), "ONE\r\n\r\nTWO\r\nTHREE\r\n");
@@ -257,7 +257,7 @@ TEST_F(LogFileTest, ReadBackReadsNothingWhileLoggingIsOff) {
   UseLog("run.log", 0);
   TLogFile log;
   int calls = 0;
-  EXPECT_FALSE(log.ReadBack([&](const std::string&) { ++calls; }));
+  EXPECT_FALSE(log.ReadBack(65000, [&](const std::string&) { ++calls; }));
   EXPECT_EQ(calls, 0);
 }
 

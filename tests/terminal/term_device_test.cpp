@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/program_state.h"
+#include "logging/log_reader.h"
 #include "tests/logging/log_fixture.h"
 #include "tests/terminal/device_fixture.h"
 
@@ -261,6 +263,60 @@ TEST_F(DeviceTest, AddLineMakesRoomByDroppingOldestLines) {
   EXPECT_EQ(held.size(), static_cast<std::size_t>((TTermDevice::kBufSize - 1) / 255 + 1));
   EXPECT_EQ(held[held.size() - 2], std::string(254, static_cast<char>('a' + 299 % 26)));
   EXPECT_EQ(device->Limit.y, static_cast<int>(held.size()));
+}
+
+// The start-up reload reads only the end of the log; the scroll-back must
+// hold the same lines as after handing it every line of the file.
+TEST_F(DeviceTest, ReloadingTheLogsTailHoldsWhatAFullReplayHolds) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  auto repeated = [](std::size_t times, const std::string& piece) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece + std::to_string(i) + "\r\n";
+    return text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"smaller than the scroll-back", repeated(100, "LINE ")},
+      {"many short lines", repeated(40000, "SHORT ")},
+      {"long lines cut to 255", repeated(2000, std::string(700, 'W'))},
+      {"lines of 255 and 256 with a carriage return",
+       repeated(300, std::string(254, 'X')) + repeated(300, std::string(253, 'Y'))},
+      {"empty lines and bare line feeds", std::string(70000, '\n') + repeated(10, "END ") + std::string(30000, '\n')},
+      {"carriage returns only", std::string(200000, '\r') + "\n" + repeated(5, "Z")},
+      {"a last line without a line feed", repeated(30000, "PART ") + "NO FEED AT THE END"},
+      {"one line larger than a block", std::string(200000, 'G') + "\n" + repeated(3, "AFTER ")},
+      {"blocks of mixed lengths", repeated(3000, std::string(20, 'a')) + repeated(3000, std::string(300, 'b')) +
+                                       repeated(9000, "c")},
+  };
+  const std::string path = DirFile("OLD.LOG");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    TTermDevice full(TRect(0, 0, 80, kRows), nullptr, nullptr, clock, waiter);
+    ASSERT_TRUE(ReadLogLines(path, [&full](const std::string& line) { full.AddLine(line); }));
+    NewDevice();
+    std::size_t handed = 0;
+    ASSERT_TRUE(ReadLogTail(path, TTermDevice::kBufSize, [&](const std::string& line) {
+      ++handed;
+      device->AddLine(line);
+    }));
+    // The full replay's held lines, read as HeldLines reads the fixture's device.
+    Lines expected(1);
+    for (int pos = full.QueBack; pos != full.QueFront; full.BufInc(pos)) {
+      char ch = full.Buffer[static_cast<std::size_t>(pos)];
+      if (ch == '\n')
+        expected.emplace_back();
+      else
+        expected.back().push_back(ch);
+    }
+    EXPECT_EQ(HeldLines(), expected);
+    EXPECT_EQ(device->Limit.y, full.Limit.y);
+    // Only the end was read: never many more lines than the scroll-back holds.
+    EXPECT_LE(handed, expected.size() + TTermDevice::kBufSize / 255 + 1);
+  }
 }
 
 struct SaverCase {
