@@ -29,6 +29,7 @@
 #include "logging/log_file.h"
 #include "reference/wait_box.h"
 #include "core/saver_state.h"
+#include "core/send_line.h"
 #include "serial/com_mode.h"
 #include "terminal/interpret.h"
 #include "terminal/screen_window.h"
@@ -338,6 +339,8 @@ void TConsoleApp::Idle() {
   }
   KeepLine();
   RefreshBars();
+  // The host asks for the keypad's application keys; the terminal then sends them.
+  TScreen::SetKeypadTransmit(Config.LinkMode == kLinkVax && Config.KeypadAppMode);
   platform::TimeOfDay now = Now();
   StepWaitCountdown(SecondsOfDay(now));
   if (EnquirySeen) {

@@ -24,6 +24,9 @@ class Screen {
   virtual void Flush() = 0;
   // The terminal bell, standing in for the PC speaker.
   virtual void Beep() = 0;
+  // Puts the terminal's keypad in the mode in which it sends its own
+  // sequences for each key (on) or plain digits and cursor keys (off).
+  virtual void SetKeypadTransmit(bool on) = 0;
 
   // Hands the terminal to a child program (Suspend) and takes it back (Resume);
   // Resume repaints every cell.

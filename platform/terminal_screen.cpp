@@ -109,7 +109,9 @@ TerminalScreen::TerminalScreen(int fd)
       output_(CodesOfTerminal()),
       visibility_{Sequence("civis"), Sequence("cnorm"), Sequence("cnorm") + Sequence("cvvis")},
       shapeSequence_(StringCapability("Ss")),
-      shapeReset_(StringCapability("Se")) {
+      shapeReset_(StringCapability("Se")),
+      keypadOn_(Sequence("smkx")),
+      keypadOff_(Sequence("rmkx")) {
   cells_.Resize(COLS, LINES);
   ClearTerminal();
   Write(kMouseOn);
@@ -195,11 +197,18 @@ void TerminalScreen::WriteOut() {
 
 void TerminalScreen::Beep() { beep(); }
 
+void TerminalScreen::SetKeypadTransmit(bool on) {
+  if (on == keypadTransmit_) return;
+  keypadTransmit_ = on;
+  if (!suspended_) Write(on ? keypadOn_ : keypadOff_);
+}
+
 // The terminal goes back as it was: attributes and cursor normal, the
 // cursor on the last line (endwin puts it there).
 void TerminalScreen::Suspend() {
   if (suspended_) return;
   out_ += kMouseOff;
+  if (keypadTransmit_) out_ += keypadOff_;
   if (shapeReset_ != nullptr) out_ += shapeReset_;
   output_.Leave(out_);
   out_ += visibility_[1];
@@ -214,6 +223,7 @@ void TerminalScreen::Resume() {
   UpdateSize();
   ClearTerminal();
   Write(kMouseOn);
+  if (keypadTransmit_) Write(keypadOn_);
   cells_.Invalidate();
   sentCursor_.reset();
   sentShape_.reset();

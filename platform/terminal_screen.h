@@ -33,6 +33,9 @@ class TerminalScreen : public Screen {
   // Sends the changed cells and the cursor; with no change it sends nothing.
   void Flush() override;
   void Beep() override;
+  // Sends the terminal's keypad-transmit or keypad-local sequence when the
+  // mode changes; a child program gets the terminal with the keypad local.
+  void SetKeypadTransmit(bool on) override;
   void Suspend() override;
   void Resume() override;
 
@@ -79,6 +82,9 @@ class TerminalScreen : public Screen {
   std::optional<CursorState> sentCursor_;
   std::optional<CursorShape> sentShape_;  // the last shape set by shapeSequence_
   bool suspended_ = false;
+  // The terminal's sequences for keypad transmit and local ("" if none).
+  std::string keypadOn_, keypadOff_;
+  bool keypadTransmit_ = false;
 };
 
 }  // namespace platform

@@ -3,9 +3,33 @@
 #include <optional>
 
 #include "core/commands.h"
+#include "core/program_state.h"
 #include "terminal/send_line.h"
+#include "terminal/vax_keys.h"
 
 namespace {
+
+bool Shifted(const KeyDownEvent& key) {
+  return (key.controlKeyState & (kbLeftShift | kbRightShift)) != 0;
+}
+
+// In VAX mode the host gets the cursor and paging keys: Up, Down, PgUp and
+// PgDn always, the keys that edit the line only while the line is empty; and
+// with KeypadAppMode the keypad's keys (those with a character).
+bool GoesToTheHost(const KeyDownEvent& key, bool lineEmpty) {
+  if (Config.LinkMode != kLinkVax || Shifted(key)) return false;
+  if (key.charCode() != 0) {
+    return Config.KeypadAppMode && !KeypadSequence(key.scanCode()).empty();
+  }
+  switch (key.keyCode) {
+    case kbUp: case kbDown: case kbPgUp: case kbPgDn:
+      return true;
+    case kbLeft: case kbRight: case kbHome: case kbEnd: case kbIns: case kbDel:
+      return lineEmpty;
+    default:
+      return false;
+  }
+}
 
 std::optional<std::uint16_t> ScrollCommandFor(std::uint16_t keyCode) {
   switch (keyCode) {
@@ -24,6 +48,13 @@ TCommandLine::TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys)
 
 void TCommandLine::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
+    if (GoesToTheHost(event.keyDown, Data.empty())) {
+      TEvent key = event;
+      key.what = evTermKey;
+      PutEvent(key);
+      ClearEvent(event);
+      return;
+    }
     if (auto scroll = ScrollCommandFor(event.keyDown.keyCode)) {
       if (ScrollKeys) PutEvent(MakeCommandEvent(evTermCommand, *scroll));
       ClearEvent(event);

@@ -14,9 +14,13 @@ class TCommandLine : public TInputLine {
  public:
   TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys);
 
-  // Down, Up, PgDn and PgUp are always consumed: with ScrollKeys they post
-  // evTermCommand cmScrollLineDown, cmScrollLineUp, cmScrollPageDown or
-  // cmScrollPageUp. A key that ends a command sets SendLine to the text
+  // In VAX mode Up, Down, PgUp and PgDn, on an empty line also Left, Right,
+  // Home, End, Ins and Del, and with KeypadAppMode the keypad's character
+  // keys (keypad 5 is 4C35h) go to the host: they are posted as
+  // evTermKey for the terminal window to send. Otherwise, and with Shift in
+  // VAX mode, Down, Up, PgDn and PgUp are always consumed: with ScrollKeys
+  // they post evTermCommand cmScrollLineDown, cmScrollLineUp,
+  // cmScrollPageDown or cmScrollPageUp. A key that ends a command sets SendLine to the text
   // (followed by the key's character unless it is Enter), empties the line
   // and posts evTermCommand cmSendTypedLine. Everything else edits the line.
   void HandleEvent(TEvent& event) override;

@@ -115,3 +115,7 @@ void TScreen::Flush() {
 void TScreen::Beep() {
   if (Device_ != nullptr) Device_->Beep();
 }
+
+void TScreen::SetKeypadTransmit(bool on) {
+  if (Device_ != nullptr) Device_->SetKeypadTransmit(on);
+}

@@ -31,6 +31,8 @@ class TScreen {
   // the terminal's cells outside the screen are blanked first.
   static void Flush();
   static void Beep();
+  // Keypad-transmit mode of the terminal (see platform::Screen).
+  static void SetKeypadTransmit(bool on);
 
   static int ScreenWidth;
   static int ScreenHeight;

@@ -18,6 +18,7 @@ class FakeScreen : public Screen {
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
   void Flush() override { ++flushes_; }
   void Beep() override { ++beeps_; }
+  void SetKeypadTransmit(bool on) override { keypadTransmit_ = on; }
   void Suspend() override { suspended_ = true; }
   void Resume() override { suspended_ = false; }
 
@@ -34,6 +35,7 @@ class FakeScreen : public Screen {
   int Flushes() const { return flushes_; }
   int Beeps() const { return beeps_; }
   bool Suspended() const { return suspended_; }
+  bool KeypadTransmit() const { return keypadTransmit_; }
 
  private:
   int columns_, rows_;
@@ -42,6 +44,7 @@ class FakeScreen : public Screen {
   CursorShape shape_ = CursorShape::Hidden;
   int flushes_ = 0, beeps_ = 0;
   bool suspended_ = false;
+  bool keypadTransmit_ = false;
 };
 
 }  // namespace platform

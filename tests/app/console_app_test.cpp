@@ -18,6 +18,7 @@
 #include "terminal/term_screen.h"
 #include "terminal/term_window.h"
 #include "core/program_state.h"
+#include "core/send_line.h"
 #include "core/batch_state.h"
 #include "core/saver_state.h"
 #include "serial/com_mode.h"
@@ -83,6 +84,7 @@ class ConsoleAppTest : public TempDirTest {
     void ResizeTerminal(int columns, int rows) { screen.Resize(columns, rows); }
     void UseInput(platform::Input& in) { TEventQueue::Install(&in, &waiter, &clock); }
     void SetTime(int hour, int minute, int second) { clock.SetTime(hour, minute, second); }
+    bool KeypadTransmit() const { return screen.KeypadTransmit(); }
   } platform_;
   std::unique_ptr<TConsoleApp> app;
   int master_ = -1, slave_ = -1;
@@ -183,6 +185,22 @@ TEST_F(ConsoleAppTest, BatchStatusOpensTheBatchDialogOrPausesResumesAndCancelsTh
   EXPECT_EQ(BatchState, kBatchPaused);
   Handle(cmBatchStatus);
   EXPECT_EQ(BatchState, kBatchRunning);
+}
+
+// The terminal's keypad sends its own keys only while a VAX host has asked
+// for the keypad's application mode, and goes back when either changes.
+TEST_F(ConsoleAppTest, TheTerminalKeypadTransmitsWhileTheVaxHostWantsApplicationKeys) {
+  struct Case { std::uint8_t linkMode; bool keypadApp, transmit; };
+  const Case cases[] = {{kLinkVax, true, true}, {kLinkMmc, true, false},
+                        {kLinkVax, false, false}, {kLinkMpt, false, false}};
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.linkMode} << " " << c.keypadApp);
+    Config.LinkMode = c.linkMode;
+    Config.KeypadAppMode = c.keypadApp;
+    app->Idle();
+    EXPECT_EQ(platform_.KeypadTransmit(), c.transmit);
+  }
 }
 
 TEST_F(ConsoleAppTest, AnEnquiryIsAnsweredBeforeAnyBatchWork) {

@@ -108,6 +108,60 @@ TEST_F(CommandLineTest, ScrollKeysPostScrollCommandsOnlyWhenAskedAndAreAlwaysCon
   }
 }
 
+// In VAX mode the cursor and paging keys go to the host as evTermKey (the
+// editing keys only while the line is empty); with Shift they still scroll.
+TEST_F(CommandLineTest, VaxModeHandsCursorAndPagingKeysToTheHost) {
+  struct Case {
+    const char* Name;
+    std::uint8_t LinkMode;
+    const char* Typed;
+    std::uint16_t Key;
+    std::uint8_t Shift;
+    std::uint16_t Posted;  // the class posted, evNothing for none
+    bool Keypad = false;   // KeypadAppMode
+  };
+  const Case cases[] = {
+      {"VAX Up", kLinkVax, "", kbUp, 0, evTermKey},
+      {"VAX Up with text", kLinkVax, "ab", kbUp, 0, evTermKey},
+      {"VAX PgDn", kLinkVax, "", kbPgDn, 0, evTermKey},
+      {"VAX Left on an empty line", kLinkVax, "", kbLeft, 0, evTermKey},
+      {"VAX Del on an empty line", kLinkVax, "", kbDel, 0, evTermKey},
+      {"VAX Left edits a line with text", kLinkVax, "ab", kbLeft, 0, evNothing},
+      {"VAX Shift+Up scrolls", kLinkVax, "", kbUp, kbLeftShift, evTermCommand},
+      {"VAX Shift+PgUp scrolls", kLinkVax, "", kbPgUp, kbRightShift, evTermCommand},
+      {"MMC Up scrolls", kLinkMmc, "", kbUp, 0, evTermCommand},
+      {"MPT Left edits", kLinkMpt, "", kbLeft, 0, evNothing},
+      {"VAX keypad 5 in application mode", kLinkVax, "ab", 0x4C35, 0, evTermKey, true},
+      {"VAX keypad 5 in numeric mode", kLinkVax, "", 0x4C35, 0, evNothing},
+      {"VAX top-row 5 in application mode", kLinkVax, "", 0x0635, 0, evNothing, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Config.LinkMode = c.LinkMode;
+    Config.KeypadAppMode = c.Keypad;
+    MakeLine(true);
+    Type(c.Typed);
+    owner.Events.clear();
+    TEvent event = MakeKeyEvent(c.Key);
+    event.keyDown.controlKeyState = c.Shift;
+    owner.HandleEvent(event);
+    if (c.Posted == evNothing) {
+      EXPECT_TRUE(owner.Events.empty());
+    } else {
+      EXPECT_EQ(event.what, evNothing);
+      ASSERT_EQ(owner.Events.size(), 1u);
+      EXPECT_EQ(owner.Events[0].what, c.Posted);
+      if (c.Posted == evTermKey) {
+        EXPECT_EQ(owner.Events[0].keyDown.keyCode, c.Key);
+      }
+    }
+    if (c.Posted != evNothing) {
+      EXPECT_EQ(line->Data, c.Typed);  // the line is left as it was
+    }
+    delete line;
+  }
+}
+
 TEST_F(CommandLineTest, LongestCommandFillsSendLineWithItsTerminator) {
   Config.LinkMode = kLinkMmc;
   MakeLine(true);
