@@ -27,6 +27,8 @@
 #include "core/batch_state.h"
 #include "editors/editor_windows.h"
 #include "logging/log_file.h"
+#include "options/external_tools.h"
+#include "platform/signals.h"
 #include "reference/wait_box.h"
 #include "core/saver_state.h"
 #include "core/send_line.h"
@@ -283,8 +285,36 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     return true;
   }
   if (DispatchFileCommand(*this, command)) return true;
+  if (command == cmRunShell) {
+    RunShell(*this);
+    return true;
+  }
+  if (command >= cmTool1 && command < cmTool1 + kToolCount) {
+    RunTool(command - cmTool1, *this);
+    return true;
+  }
   return DispatchReferenceCommand(command);
 }
+
+void TConsoleApp::DisposeClipboard() { DisposeClipWindow(ClipWindow); }
+
+void TConsoleApp::CreateClipboard() { ClipWindow = CreateClipWindow(*this); }
+
+// The screen keeps reading the ring too: the receiver does not wait for it,
+// so what it skipped now would be lost to it. Its drawing goes to the screen
+// buffer only, which the redraw after the child replaces anyway.
+bool TConsoleApp::WhileChildRuns() {
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) Interpret(*ScreenWindow->Screen);
+  if (TermWindow != nullptr && TermWindow->Device->ReceiveQuietly()) ReceivedDuringChild_ = true;
+  return !platform::QuitRequested();
+}
+
+void TConsoleApp::ChildEnded() {
+  if (ReceivedDuringChild_ && TermWindow != nullptr) TermWindow->Device->ShowEnd();
+  ReceivedDuringChild_ = false;
+}
+
+void TConsoleApp::ShowErrorLines(const std::string& lines) { ::ShowErrorLines(lines); }
 
 // A new menu bar gets its marks before it takes over: while a menu is open it
 // waits, and marks set meanwhile would go to the bar it replaces.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "options/child_host.h"
 #include "serial/com_port.h"
 #include "tv/program.h"
 
@@ -19,7 +20,7 @@ class TEditWindow;
 // "1.042" followed by E1h (ß in the PC character set).
 inline constexpr char VersionText[] = "1.042\xE1";
 
-class TConsoleApp : public TApplication {
+class TConsoleApp : public TApplication, private TChildHost {
  public:
   // args: the command-line arguments after the program name. The platform
   // (screen, input, waiter, clock) must be installed.
@@ -61,4 +62,13 @@ class TConsoleApp : public TApplication {
   TCheckMenuBar* CheckMenuBar() const;
   bool DispatchCommand(std::uint16_t command);
   void RefreshBars();
+
+  // Around a child program (the DOS shell, a tool).
+  void DisposeClipboard() override;
+  void CreateClipboard() override;
+  bool WhileChildRuns() override;
+  void ChildEnded() override;
+  void ShowErrorLines(const std::string& lines) override;
+  // Set when the line brought something while the child ran.
+  bool ReceivedDuringChild_ = false;
 };

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+// lines: a text of centred lines as CentredLines builds it.
+void ShowErrorLines(const std::string& lines);
 // text as one centred line; further lines may follow in it, each begun with
 // "\r\x03" (see CentredLines of tv/message_box.h).
 void ShowError(const std::string& text);

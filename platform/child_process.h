@@ -1,14 +1,43 @@
 // Running another program on the terminal and waiting for it to end.
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
-// Runs "shell -c commandLine" and waits for it. The child starts with every
-// signal at its default disposition and none blocked; while it runs, SIGINT
-// and SIGQUIT typed at the terminal reach only the child. Returns its exit
-// status, 128 + the signal's number when a signal ended it, or -1 when it
-// could not be started.
+// Why a child program did not start: not found, too little memory (or too
+// many processes), or anything else.
+enum class StartError { None, NotFound, NoMemory, Other };
+
+struct ChildResult {
+  StartError Error = StartError::None;
+  // The exit status once it ran, 128 + the signal's number when a signal
+  // ended it; -1 when it did not start or could not be waited for.
+  int Status = -1;
+};
+
+// Starts program (looked for on PATH when it holds no "/") with args after
+// argv[0] = program and waits for it. The child starts with every signal at
+// its default disposition and none blocked, in our process group; while it
+// runs, SIGINT and SIGQUIT typed at the terminal reach only the child.
+// While it runs, whileRunning (when set) is called about every periodMs
+// milliseconds; once it returns false the child is asked to end (SIGHUP,
+// then SIGKILL after half a second) and waited for.
+ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
+                     const std::function<bool()>& whileRunning = {}, int periodMs = 100);
+
+// Runs "shell -c commandLine" and waits for it. Returns its status as
+// RunChild does, or -1 when it could not be started.
 int RunProgram(const std::string& shell, const std::string& commandLine);
+
+// The command interpreter: the value of COMSPEC, else of SHELL, else
+// "/bin/sh" (an empty value counts as unset).
+std::string CommandInterpreter();
+
+// Writes text to standard output, where a child program started next finds
+// it on its screen.
+void WriteToTerminal(std::string_view text);
 
 }  // namespace platform

@@ -108,6 +108,8 @@ SignalHandlers::~SignalHandlers() {
 
 bool TakeQuitRequest() { return g_quit.exchange(0) != 0; }
 
+bool QuitRequested() { return g_quit.load() != 0; }
+
 bool TakeResizeRequest() { return g_resize.exchange(0) != 0; }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ class SignalHandlers {
 
 // True once after SIGINT, SIGTERM or SIGHUP arrived.
 bool TakeQuitRequest();
+// True while such a request waits to be taken; it stays for TakeQuitRequest.
+bool QuitRequested();
 // True once after SIGWINCH arrived.
 bool TakeResizeRequest();
 

@@ -46,10 +46,24 @@ serial::TComOpenResult TTermDevice::OpenPort(std::uint16_t mode) {
 }
 
 void TTermDevice::Receive() {
+  int lines = Limit.y;
+  if (!TakeAndStore(lines)) return;
+  ShowLines(lines, true);
+  NoteActivity();
+}
+
+bool TTermDevice::ReceiveQuietly() {
+  int lines = Limit.y;
+  if (!TakeAndStore(lines)) return false;
+  ShowLines(lines, false);
+  NoteActivity();
+  return true;
+}
+
+bool TTermDevice::TakeAndStore(int& lines) {
   std::uint16_t start = 0, count = 0;
   Port.TakeReceived(start, count);
-  if (count == 0) return;
-  int lines = Limit.y;
+  if (count == 0) return false;
   StoreReceived(Port.Ring().RxBuffer.data() + start, count, lines);
   // A run that ends at the end of the ring may go on at its start: those
   // bytes were waiting at this pass too, so they are handled in it and the
@@ -59,8 +73,7 @@ void TTermDevice::Receive() {
     Port.TakeReceived(start, count);
     StoreReceived(Port.Ring().RxBuffer.data() + start, count, lines);
   }
-  ShowLines(lines, true);
-  NoteActivity();
+  return true;
 }
 
 void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {

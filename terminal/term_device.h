@@ -35,6 +35,10 @@ class TTermDevice : public TTerminal {
   // ring and, when they wrap, the one from its start) and handles them as
   // ReceiveBytes does, with one redraw.
   virtual void Receive();
+  // Receive without drawing, for while a child program has the terminal:
+  // the watchers, the log and the buffer see every byte. True when it took
+  // any.
+  bool ReceiveQuietly();
   // Appends s (its first 255 bytes) and a line feed without drawing; drops
   // the oldest lines to make room.
   virtual void AddLine(std::string_view s);
@@ -58,6 +62,8 @@ class TTermDevice : public TTerminal {
   // stored, so that what they become always fits into the buffer.
   static constexpr std::size_t kPieceBytes = serial::RxRing::kSize;
 
+  // Takes both runs of newly received bytes; true when there were any.
+  bool TakeAndStore(int& lines);
   // Cuts bytes into lines and stores them in the buffer, without drawing;
   // lines counts the lines held.
   void StoreReceived(const std::uint8_t* bytes, std::size_t count, int& lines);

@@ -1,7 +1,14 @@
 #include "platform/child_process.h"
 
+#include "tests/support/temp_files.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -53,6 +60,54 @@ TEST(RunProgram, AnInterruptWhileTheChildRunsDoesNotReachUs) {
   EXPECT_EQ(RunProgram("/bin/sh", "kill -INT $PPID; exit 5"), 5);
   sigaction(SIGINT, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+TEST(RunChild, ReportsWhyAProgramDidNotStart) {
+  EXPECT_EQ(RunChild("/no/such/program", {}).Error, StartError::NotFound);
+  EXPECT_EQ(RunChild("no-such-program-on-path", {}).Error, StartError::NotFound);
+  ChildResult ran = RunChild("sh", {"-c", "exit 3"});
+  EXPECT_EQ(ran.Error, StartError::None);
+  EXPECT_EQ(ran.Status, 3);
+}
+
+// The wait calls back while the child runs; a false answer ends a child
+// that would not end by itself, even one that ignores SIGHUP.
+TEST(RunChild, EndsTheChildWhenTheCallbackSaysSo) {
+  int calls = 0;
+  ChildResult hungUp = RunChild("/bin/sh", {"-c", "while :; do sleep 1; done"}, [&calls] { return ++calls < 3; }, 1);
+  EXPECT_EQ(hungUp.Status, 128 + SIGHUP);
+  EXPECT_EQ(calls, 3);
+  TTempDir dir;
+  const std::string ready = dir.File("ready");
+  ChildResult killed = RunChild("/bin/sh", {"-c", "trap '' HUP; : > " + ready + "; while :; do sleep 1; done"},
+                                [&ready] { return !std::filesystem::exists(ready); }, 1);
+  EXPECT_EQ(killed.Status, 128 + SIGKILL);
+}
+
+TEST(CommandInterpreter, TakesComspecThenShellThenBinSh) {
+  struct Case {
+    const char* Comspec;
+    const char* Shell;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"/x/cmd", "/bin/bash", "/x/cmd"},
+      {nullptr, "/bin/bash", "/bin/bash"},
+      {"", "/bin/bash", "/bin/bash"},
+      {nullptr, nullptr, "/bin/sh"},
+  };
+  const char* savedShell = std::getenv("SHELL");
+  std::string shell = savedShell != nullptr ? savedShell : "";
+  for (const Case& c : cases) {
+    for (auto [name, value] : {std::pair{"COMSPEC", c.Comspec}, std::pair{"SHELL", c.Shell}}) {
+      if (value != nullptr) setenv(name, value, 1);
+      else unsetenv(name);
+    }
+    EXPECT_EQ(CommandInterpreter(), c.Expected);
+  }
+  unsetenv("COMSPEC");
+  if (savedShell != nullptr) setenv("SHELL", shell.c_str(), 1);
+  else unsetenv("SHELL");
 }
 
 }  // namespace

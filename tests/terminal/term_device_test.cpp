@@ -350,6 +350,25 @@ TEST_F(DeviceTest, ReceiveTakesTheRunFromThePortsRing) {
   EXPECT_EQ(device->Draws, 2);
 }
 
+// While a child program has the terminal: every byte is logged and held,
+// the saver hears of it, and nothing is drawn until ShowEnd.
+TEST_F(DeviceTest, ReceiveQuietlyLogsAndHoldsWithoutDrawing) {
+  auto& portRing = const_cast<serial::RxRing&>(device->Port.Ring());
+  EXPECT_FALSE(device->ReceiveQuietly());
+  const std::string away = "away one\naway two\n";
+  portRing.Put(reinterpret_cast<const std::uint8_t*>(away.data()), away.size());
+  SaverState = 2;
+  EXPECT_TRUE(device->ReceiveQuietly());
+  EXPECT_EQ(LoggedLines(), (Lines{"away one", "away two"}));
+  EXPECT_EQ(HeldLines(), (Lines{"away one", "away two", ""}));
+  EXPECT_EQ(device->Limit.y, 3);
+  EXPECT_EQ(device->Draws, 0);
+  EXPECT_EQ(SaverState, 0);
+  device->ShowEnd();
+  EXPECT_EQ(device->Draws, 1);
+  EXPECT_EQ(Row(1).substr(0, 8), "away two");
+}
+
 TEST_F(DeviceTest, ReceiveTakesBytesThatWrapAtTheEndOfTheRingInOnePass) {
   auto& portRing = const_cast<serial::RxRing&>(device->Port.Ring());
   auto put = [&](const std::string& bytes) {
