@@ -4,7 +4,8 @@
 # terminal window's title, sends nothing and uses next to no CPU meanwhile;
 # when the link names a new terminal it takes the line back by itself: the
 # new exchange's lines show, typed lines reach it, and the log holds the
-# lines of both sides of the gap and nothing else.
+# lines of both sides of the gap and nothing else. A batch paced by ETX
+# waits across the gap and finishes on the new line.
 # Usage: line_loss_test.sh CONSOLE
 set -euo pipefail
 program=$1
@@ -70,6 +71,14 @@ peer_send "$first" 'BEFORE THE GAP\r\n'
 e2e_wait_for 'BEFORE THE GAP'
 console_mmc 'first'
 peer_wait_received "$first" $'FIRST;\n'
+printf 'ONE;\r\nTWO;\r\nTHREE;\r\n' >"$E2E_DIR/NIGHT.MML"
+e2e_keys F4
+e2e_wait_for 'NIGHT.MML'
+e2e_keys -l 'NIGHT.MML'
+e2e_keys Enter
+e2e_wait_for 'BRUN0'
+e2e_keys F7  # the first line of an MMC batch waits for Force
+peer_wait_received "$first" $'FIRST;\nONE;\n'
 
 kill "${peers[0]}"
 wait "${peers[0]}" 2>/dev/null || true
@@ -80,18 +89,26 @@ sleep 5
 after=$(cpu_ticks "$console")
 echo "CPU while down: $((after - before)) ticks in 5 s"
 [ $((after - before)) -le 10 ] || fail "the console used $((after - before)) ticks in 5 s while down"
+e2e_screen | grep -q 'BRUN0' || fail "the batch did not wait across the gap"
 console_mmc 'lost'
 e2e_screen | grep -Eq 'COM2 +9600 +7E1' || fail "the status line changed"
 
 start_peer "$second"
 for _ in $(seq 30); do e2e_screen | grep -q 'LINE DOWN' || break; sleep 0.1; done
 e2e_screen | grep -q 'LINE DOWN' && fail "the line did not come back"
-peer_send "$second" 'AFTER THE GAP\r\n'
+peer_send "$second" 'AFTER THE GAP\r\n\003'
 e2e_wait_for 'AFTER THE GAP'
+peer_wait_received "$second" $'TWO;\n'
+peer_send "$second" '\003'
+peer_wait_received "$second" $'TWO;\nTHREE;\n'
+peer_send "$second" '\003'
+e2e_wait_for 'NOBAT'
 console_mmc 'second'
-peer_wait_received "$second" $'SECOND;\n'
-[[ "$(hex_of_file "$second/received")" == "$(hex_of_text $'SECOND;\n')" ]] ||
-  fail "the new exchange got more than the line typed after the return: $(hex_of_file "$second/received")"
+peer_wait_received "$second" $'TWO;\nTHREE;\nSECOND;\n'
+[[ "$(hex_of_file "$second/received")" == "$(hex_of_text $'TWO;\nTHREE;\nSECOND;\n')" ]] ||
+  fail "the new exchange got more than the batch and the line typed after the return: $(hex_of_file "$second/received")"
+[[ "$(hex_of_file "$first/received")" == "$(hex_of_text $'FIRST;\nONE;\n')" ]] ||
+  fail "the first exchange got more than was sent before the gap: $(hex_of_file "$first/received")"
 
 e2e_keys M-x
 e2e_wait_for 'exit2=0'
