@@ -13,6 +13,7 @@ void CursorRight(TTermScreen& screen);     // 233
 void CursorDown(TTermScreen& screen);      // 234
 void CursorUp(TTermScreen& screen);        // 235
 void CursorPosition(TTermScreen& screen);  // 241
+void OriginCursorPosition(TTermScreen& screen);  // 166
 void SetMargins(TTermScreen& screen);      // 226
 void HomeOrTabStop(TTermScreen& screen);   // 245
 void ClearTabStops(TTermScreen& screen);   // 237

@@ -22,6 +22,7 @@ constexpr TActionEntry kActionEntries[] = {
     {163, RegionCursorDown},
     {164, RegionCursorUp},
     {165, EraseInDisplay},
+    {166, OriginCursorPosition},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},
@@ -67,7 +68,7 @@ constexpr TActionEntry kActionEntries[] = {
 
 // The actions that place the cursor; they cancel a pending wrap, also when
 // the cursor ends where it was.
-constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 226, 232, 233, 234,
+constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 226, 232, 233, 234,
                                            235, 241, 245, 250, 252, 253, 254};
 
 constexpr std::array<bool, 256> kPlacesCursor = [] {

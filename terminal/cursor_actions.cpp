@@ -22,6 +22,13 @@ std::int16_t Back(int value, int delta) { return static_cast<std::int16_t>(std::
 // A 1-based parameter as a 0-based row or column, limited to last.
 std::int16_t FromParam(int p, int last) { return static_cast<std::int16_t>(std::min(std::max(p - 1, 0), last)); }
 
+// The column p2 on the cursor's row, doubled on a double-width row.
+void PlaceColumn(TTermScreen& s) {
+  int x = std::max(P2(s) - 1, 0);
+  if (s.WideLine[s.CurY]) x *= 2;
+  s.CurX = static_cast<std::int16_t>(std::min(x, s.Columns() - 1));
+}
+
 }  // namespace
 
 void CursorLeft(TTermScreen& s) { s.CurX = Back(s.CurX, Count(s) * ColumnStep(s)); }
@@ -33,9 +40,20 @@ void CursorUp(TTermScreen& s) { s.CurY = Back(s.CurY, Count(s)); }
 // double-width row) to the usable columns.
 void CursorPosition(TTermScreen& s) {
   s.CurY = FromParam(P1(s), s.Rows() - 1);
-  int x = std::max(P2(s) - 1, 0);
-  if (s.WideLine[s.CurY]) x *= 2;
-  s.CurX = static_cast<std::int16_t>(std::min(x, s.Columns() - 1));
+  PlaceColumn(s);
+}
+
+// The VT100 form: with the host's origin mode the row counts from the top
+// margin and stops at the bottom one.
+void OriginCursorPosition(TTermScreen& s) {
+  if (!s.RelativeOrigin) {
+    CursorPosition(s);
+    return;
+  }
+  const int top = std::min<int>(s.MarginTop, s.Rows() - 1);
+  const int bottom = std::min<int>(s.MarginBottom, s.Rows() - 1);
+  s.CurY = static_cast<std::int16_t>(std::min(top + std::max(P1(s) - 1, 0), bottom));
+  PlaceColumn(s);
 }
 
 // Both margins are limited to the usable rows; a bottom above the top means

@@ -26,6 +26,7 @@ constexpr TPrivateMode kPrivateModes[] = {
     {2, [](TTermScreen& s) -> bool& { return s.Vt52Mode; }, false},
     {5, [](TTermScreen& s) -> bool& { return s.ReverseScreen; }, true},
     {6, [](TTermScreen& s) -> bool& { return s.OriginMode; }, true},
+    {6, [](TTermScreen& s) -> bool& { return s.RelativeOrigin; }, true},
     {7, [](TTermScreen& s) -> bool& { return s.AutoWrap; }, true},
 };
 
@@ -66,7 +67,7 @@ void Reset(TTermScreen& s) {
   s.MarginBottom = static_cast<std::int16_t>(s.Rows() - 1);
   s.ClearPending = true;
   s.AutoWrap = true;
-  s.OriginMode = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = false;
+  s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = false;
   Config.KeypadAppMode = Config.CursorKeyAppMode = false;
   std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);
 }

@@ -51,6 +51,9 @@ class TTermScreen : public TView {
   std::uint8_t G0Set = 0;     // character set 0, 1 or 2 designated as G0
   std::uint8_t G1Set = 0;
   bool OriginMode = false;     // the scrolling region is in force
+  // The host's origin mode alone (private mode 6, not the margins): the
+  // VT100 cursor position counts rows from the top margin.
+  bool RelativeOrigin = false;
   bool ReverseScreen = false;  // stored and reset, not drawn
   bool AutoWrap = false;
   bool Vt52Mode = false;

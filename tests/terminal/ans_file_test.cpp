@@ -15,10 +15,10 @@ namespace {
 
 // The codes a table may use: the parser's own, 3 (known and ignored) and
 // those the screen acts on.
-const std::set<int> kKnownActions = {0,   1,   2,   3,   160, 161, 162, 163, 164, 165, 172, 173, 174, 175,
-                                     187, 188, 189, 190, 191, 205, 206, 207, 221, 222, 223, 224, 225, 226,
-                                     229, 230, 231, 232, 233, 234, 235, 237, 238, 239, 240, 241, 242, 243,
-                                     244, 245, 248, 249, 250, 251, 252, 253, 254, 255};
+const std::set<int> kKnownActions = {0,   1,   2,   3,   160, 161, 162, 163, 164, 165, 166, 172, 173, 174,
+                                     175, 187, 188, 189, 190, 191, 205, 206, 207, 221, 222, 223, 224, 225,
+                                     226, 229, 230, 231, 232, 233, 234, 235, 237, 238, 239, 240, 241, 242,
+                                     243, 244, 245, 248, 249, 250, 251, 252, 253, 254, 255};
 
 std::string ShippedFile() { return ReadText(std::string(KORVELT_SOURCE_DIR) + "/data/" + kAnsFileName); }
 

@@ -115,6 +115,7 @@ const std::vector<TField>& Fields() {
       ScreenField<&TTermScreen::G0Set>("G0Set"),
       ScreenField<&TTermScreen::G1Set>("G1Set"),
       ScreenField<&TTermScreen::OriginMode>("OriginMode"),
+      ScreenField<&TTermScreen::RelativeOrigin>("RelativeOrigin"),
       ScreenField<&TTermScreen::ReverseScreen>("ReverseScreen"),
       ScreenField<&TTermScreen::AutoWrap>("AutoWrap"),
       ScreenField<&TTermScreen::WrapPending>("WrapPending"),
