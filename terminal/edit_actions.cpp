@@ -32,14 +32,15 @@ void EraseDisplay(TTermScreen& s) {
     EraseRows(s, 0, s.CurY);
 }
 
-// The VT100 form of 0 and 1: from the cursor to the end, or from the start
-// to the cursor, its cell included; the rows erased whole lose their double
-// width. 2 is the clear of EraseDisplay. The VT52 mode changes nothing:
-// its erase to the end of the screen is the form 0.
+// The VT100 form, at once and with the cursor left where it is: from the
+// cursor to the end (0), from the start to the cursor (1), its cell
+// included, or every row of the screen (2), margins or not; the rows erased
+// whole lose their double width. The VT52 mode changes nothing: its erase to
+// the end of the screen is the form 0.
 void EraseInDisplay(TTermScreen& s) {
   const int x = std::min<int>(s.CurX, s.Columns() - 1);
   if (P1(s) == 2) {
-    EraseDisplay(s);
+    EraseRows(s, 0, s.Rows() - 1);
   } else if (P1(s) == 0) {
     BlankCells(s, s.CurY, x, s.Columns() - 1, s.EraseAttr);
     EraseRows(s, s.CurY + 1, s.Rows() - 1);

@@ -80,7 +80,7 @@ TEST_F(TermViewTest, APassRedrawsOnceAndOnlyWhenItTookBytes) {
 TEST_F(TermViewTest, AShownScreenClearsAtTheEndOfThePassAndTakesTheRestNextPass) {
   TCountingScreen* s = Shown(TRect(0, 1, 80, 25));
   s->DrawView();
-  Feed("old\x1B[2Jnew");
+  Feed("old\fnew");
   EXPECT_TRUE(InterpretWaiting(*s));
   Interpret(*s);
   EXPECT_FALSE(s->ClearPending);
@@ -92,15 +92,15 @@ TEST_F(TermViewTest, AShownScreenClearsAtTheEndOfThePassAndTakesTheRestNextPass)
 }
 
 TEST_F(TermViewTest, AScreenThatIsNotDrawnKeepsTheClearAndTheBytesWaiting) {
-  Feed("\x1B[2Jnew");
+  Feed("\fnew");
   for (int pass = 0; pass < 3; ++pass) Interpret(*term);
   EXPECT_TRUE(term->ClearPending);
-  EXPECT_EQ(term->ReadPos, 4);
+  EXPECT_EQ(term->ReadPos, 1);
   EXPECT_FALSE(InterpretWaiting(*term));  // nothing to take: the loop may sleep
   term->Draw();
   EXPECT_TRUE(InterpretWaiting(*term));
   Interpret(*term);
-  EXPECT_EQ(term->ReadPos, 7);
+  EXPECT_EQ(term->ReadPos, 4);
   EXPECT_EQ(term->Cells[0][2] & 0xFF, 'w');
 }
 
