@@ -19,6 +19,8 @@ void HomeOrTabStop(TTermScreen& screen);   // 245
 void ClearTabStops(TTermScreen& screen);   // 237
 void RestoreCursor(TTermScreen& screen);   // 250
 void SaveCursor(TTermScreen& screen);      // 251
+void SaveCursorState(TTermScreen& screen);     // 176
+void RestoreCursorState(TTermScreen& screen);  // 177
 void NextLine(TTermScreen& screen);        // 252
 void ScrollDown(TTermScreen& screen);      // 253
 void ScrollUp(TTermScreen& screen);        // 254
@@ -51,11 +53,11 @@ void KeypadNumeric(TTermScreen& screen);     // 248
 void KeypadApplication(TTermScreen& screen); // 249
 void PrinterControl(TTermScreen& screen);    // 173
 template <int Set>
-void DesignateG0(TTermScreen& screen) {      // 221, 222, 223
+void DesignateG0(TTermScreen& screen) {      // 221, 222, 223, 167, 169
   screen.G0Set = Set;
 }
 template <int Set>
-void DesignateG1(TTermScreen& screen) {      // 205, 206, 207
+void DesignateG1(TTermScreen& screen) {      // 205, 206, 207, 168, 170
   screen.G1Set = Set;
 }
 

@@ -23,6 +23,12 @@ constexpr TActionEntry kActionEntries[] = {
     {164, RegionCursorUp},
     {165, EraseInDisplay},
     {166, OriginCursorPosition},
+    {167, DesignateG0<3>},
+    {168, DesignateG1<3>},
+    {169, DesignateG0<4>},
+    {170, DesignateG1<4>},
+    {176, SaveCursorState},
+    {177, RestoreCursorState},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},
@@ -69,7 +75,7 @@ constexpr TActionEntry kActionEntries[] = {
 // The actions that place the cursor; they cancel a pending wrap, also when
 // the cursor ends where it was.
 constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 226, 232, 233, 234,
-                                           235, 241, 245, 250, 252, 253, 254};
+                                           235, 241, 245, 250, 252, 253, 254, 177};
 
 constexpr std::array<bool, 256> kPlacesCursor = [] {
   std::array<bool, 256> table{};

@@ -1,14 +1,18 @@
-// The three character sets a host can designate as G0 or G1: the glyph
-// (code page 437) shown for each received code. Sets 0 and 1 show every code
-// as itself; set 2 is the line-drawing set. Codes below 21h and above 7Fh are
-// shown as themselves in every set.
+// The character sets a host can designate as G0 or G1: the glyph (code page
+// 437) shown for each received code. Sets 0 and 1 show every code as itself;
+// set 2 is the line-drawing set; set 3 is the whole DEC special graphics set
+// as far as code page 437 has its glyphs (the line drawing and more); set 4
+// the United Kingdom set. Codes below 21h and above 7Fh are shown as
+// themselves in every set.
 #pragma once
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-constexpr std::size_t kCharSetCount = 3;
+constexpr std::size_t kCharSetCount = 5;
 constexpr std::uint8_t kLineDrawingSet = 2;
+constexpr std::uint8_t kSpecialGraphicsSet = 3;
+constexpr std::uint8_t kUnitedKingdomSet = 4;
 
 struct TGlyphEntry {
   std::uint8_t Code;
@@ -31,21 +35,41 @@ inline constexpr TGlyphEntry kLineDrawingGlyphs[] = {
     {'x', 0xB3},  // vertical line
 };
 
+// What set 3 shows besides the line drawing. The control pictures (b c d e h
+// i), the scan lines other than the middle one (o p r s) and the not-equal
+// sign (|) have no glyph in code page 437 and are shown as themselves.
+inline constexpr TGlyphEntry kSpecialGraphicsGlyphs[] = {
+    {'_', ' '},   // blank
+    {'`', 0x04},  // diamond
+    {'f', 0xF8},  // degree
+    {'g', 0xF1},  // plus or minus
+    {'y', 0xF3},  // less than or equal
+    {'z', 0xF2},  // greater than or equal
+    {'{', 0xE3},  // pi
+    {'}', 0x9C},  // pound
+    {'~', 0xFA},  // centred dot
+};
+
 // CharSets[set][code]: the glyph of every byte in every set.
 inline constexpr std::array<std::array<std::uint8_t, 256>, kCharSetCount> CharSets = [] {
   std::array<std::array<std::uint8_t, 256>, kCharSetCount> sets{};
   for (auto& set : sets)
     for (std::size_t c = 0; c < 256; ++c) set[c] = static_cast<std::uint8_t>(c);
   for (const TGlyphEntry& e : kLineDrawingGlyphs) sets[kLineDrawingSet][e.Code] = e.Glyph;
+  sets[kSpecialGraphicsSet] = sets[kLineDrawingSet];
+  for (const TGlyphEntry& e : kSpecialGraphicsGlyphs) sets[kSpecialGraphicsSet][e.Code] = e.Glyph;
+  sets[kUnitedKingdomSet]['#'] = 0x9C;  // pound
   return sets;
 }();
 
 // The filler cell after each character of a double-width row: a horizontal
 // line after the line-drawing characters that reach the right edge of their
-// cell (l m n q t v w in set 2), so lines stay joined; a space otherwise.
+// cell (l m n q t v w in sets 2 and 3), so lines stay joined; a space
+// otherwise.
 inline constexpr std::array<std::array<std::uint8_t, 256>, kCharSetCount> WideFillers = [] {
   std::array<std::array<std::uint8_t, 256>, kCharSetCount> fillers{};
   for (auto& set : fillers) set.fill(' ');
-  for (std::uint8_t c : {'l', 'm', 'n', 'q', 't', 'v', 'w'}) fillers[kLineDrawingSet][c] = 0xC4;
+  for (std::uint8_t c : {'l', 'm', 'n', 'q', 't', 'v', 'w'})
+    fillers[kLineDrawingSet][c] = fillers[kSpecialGraphicsSet][c] = 0xC4;
   return fillers;
 }();

@@ -92,6 +92,26 @@ void SaveCursor(TTermScreen& s) {
   s.SavedY = s.CurY;
 }
 
+// The VT100 forms: the character sets in use and the host's origin mode go
+// along, and so does a pending wrap.
+void SaveCursorState(TTermScreen& s) {
+  SaveCursor(s);
+  s.SavedShiftOut = s.ShiftOut;
+  s.SavedG0Set = s.G0Set;
+  s.SavedG1Set = s.G1Set;
+  s.SavedRelativeOrigin = s.RelativeOrigin;
+  s.SavedWrapPending = s.WrapPending;
+}
+
+void RestoreCursorState(TTermScreen& s) {
+  RestoreCursor(s);
+  s.ShiftOut = s.SavedShiftOut;
+  s.G0Set = s.SavedG0Set;
+  s.G1Set = s.SavedG1Set;
+  s.RelativeOrigin = s.SavedRelativeOrigin;
+  s.WrapPending = s.SavedWrapPending;
+}
+
 void NextLine(TTermScreen& s) { s.PendingCR = s.PendingLF = true; }
 void ScrollDown(TTermScreen& s) { ScrollRegionDown(s); }
 void ScrollUp(TTermScreen& s) { ScrollRegionUp(s); }

@@ -46,6 +46,10 @@ class TTermScreen : public TView {
   std::uint16_t SavedAttr = 0;
   std::int16_t CurX = 0, CurY = 0;
   std::int16_t SavedX = 0, SavedY = 0;
+  // What the VT100 form of save cursor keeps besides (the older one keeps
+  // only the cursor and Attr).
+  std::uint8_t SavedShiftOut = 0, SavedG0Set = 0, SavedG1Set = 0;
+  bool SavedRelativeOrigin = false, SavedWrapPending = false;
   std::int16_t MarginTop = 0, MarginBottom = 0;
   std::uint8_t ShiftOut = 0;  // 0: G0 in use, 1: G1
   std::uint8_t G0Set = 0;     // character set 0, 1 or 2 designated as G0
