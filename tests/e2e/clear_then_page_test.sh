@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A host's clear and the page after it in one burst: with the screen window
-# in front, the text after ESC [ 2 J shows on the cleared screen and a cursor
-# report after the clear is answered, without waiting for the clock's next
-# second (bench/clear_delay_e2e.sh measures the delay).
+# in front, the text after a form feed (a clear at the next drawing, which
+# also homes the cursor) shows on the cleared screen and a cursor report
+# after the clear is answered, without waiting for the clock's next second
+# (bench/clear_delay_e2e.sh measures the delay).
 # Usage: clear_then_page_test.sh CONSOLE SIMULATOR DATA_DIR (the simulator unused)
 set -euo pipefail
 source "$(dirname "$0")/sim_helpers.sh"
@@ -22,7 +23,7 @@ e2e_keys F6
 peer_send 'OLD PAGE LINE\r\n'
 e2e_wait_for 'OLD PAGE LINE'
 
-peer_send '\033[2JNEW PAGE AFTER THE CLEAR\033[6n'
+peer_send '\fNEW PAGE AFTER THE CLEAR\033[6n'
 e2e_wait_for 'NEW PAGE AFTER THE CLEAR'
 e2e_screen | grep -q 'OLD PAGE LINE' && fail "the screen was not cleared"
 # The report: row 1, column 25 (after the 24 characters of the new page).
