@@ -16,6 +16,7 @@
 #include "app/console_menu_bar.h"
 #include "app/console_status_line.h"
 #include "core/history_file.h"
+#include "core/key_batch.h"
 #include "app/idle_timers.h"
 #include "core/program_state.h"
 #include "app/radio_checks.h"
@@ -25,6 +26,7 @@
 #include "app/video_modes.h"
 #include "batch/batch_interpreter.h"
 #include "core/batch_state.h"
+#include "core/user_keys_state.h"
 #include "editors/editor_windows.h"
 #include "logging/log_file.h"
 #include "options/external_tools.h"
@@ -38,6 +40,7 @@
 #include "terminal/term_device.h"
 #include "terminal/term_screen.h"
 #include "terminal/term_window.h"
+#include "userkeys/user_key_file.h"
 #include "tv/app_palette.h"
 #include "tv/editor.h"
 #include "tv/editor_dialogs.h"
@@ -56,7 +59,6 @@ namespace {
 // The framework's object heap limit in paragraphs, and the history buffer.
 constexpr unsigned long kHeapLimitParagraphs = 8096;
 constexpr unsigned kHistoryBufferSize = 2048;
-constexpr char kKeyBatchFile[] = "KORVELT.TMP";
 // Behind the terminal window's title while the line is lost.
 constexpr char kLineDownTitle[] = " - LINE DOWN";
 
@@ -67,9 +69,6 @@ int SoonestTimeout(std::initializer_list<int> timeouts) {
     if (t >= 0 && (soonest < 0 || t < soonest)) soonest = t;
   return soonest;
 }
-
-// Until the user key file is read, every user key text is empty.
-const std::array<std::string, 10> kNoUserKeys{};
 
 platform::TimeOfDay Now() { return TEventQueue::Clock()->Time(); }
 
@@ -88,6 +87,7 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
   SetHistorySize(kHistoryBufferSize);
   std::srand(static_cast<unsigned>(HundredthsOfDay(Now())));
   LoadConfig(Config);
+  LoadUserKeys();
   PromptMatched = false;
   TStartupOptions options = ParseStartupOptions(args);
   ApplyOptions(options);
@@ -125,7 +125,7 @@ TConsoleApp::~TConsoleApp() {
   TermWindow = nullptr;
   Config.VideoMode = TScreen::ScreenMode;
   SaveConfig(Config);
-  std::remove(kKeyBatchFile);
+  EraseKeyBatch();
 }
 
 const TPalette& TConsoleApp::GetPalette() const {
@@ -141,7 +141,7 @@ const TPalette& TConsoleApp::GetPalette() const {
   return palette;
 }
 
-TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) { return BuildMenuBar(r, kNoUserKeys); }
+TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) { return BuildMenuBar(r, UserKeys); }
 
 TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) { return BuildStatusLine(r); }
 
@@ -321,7 +321,7 @@ void TConsoleApp::ShowErrorLines(const std::string& lines) { ::ShowErrorLines(li
 void TConsoleApp::RefreshBars() {
   TRect screen(0, 0, Size.x, Size.y);
   if (RefreshFlags & kRefreshMenuBar) {
-    TCheckMenuBar* bar = BuildMenuBar(screen, kNoUserKeys);
+    TCheckMenuBar* bar = BuildMenuBar(screen, UserKeys);
     SetRadioChecks(*bar);
     SetMenuBar(bar);
   }
