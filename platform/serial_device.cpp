@@ -140,11 +140,19 @@ SerialDevice::~SerialDevice() { Close(); }
 bool SerialDevice::Open(const std::string& path, const SerialLine& line, std::string& error) {
   Close();
   if (!ValidLine(line)) return Fail(error, EINVAL);
+  // The lock file first: a device another program has locked is not touched.
+  if (!lock_.Acquire(path, error)) return false;
+  if (OpenLocked(path, line, error)) return true;
+  lock_.Release();
+  return false;
+}
+
+bool SerialDevice::OpenLocked(const std::string& path, const SerialLine& line, std::string& error) {
   UniqueFd fd(open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) return Fail(error, errno);
   auto saved = std::make_unique<SavedSettings>();
   if (ioctl(fd.Get(), TCGETS2, &saved->Termios) != 0) return Fail(error, errno);
-  // The lock comes first: a device held by another program is left untouched.
+  // The flock before any change: a device held by another program is left untouched.
   if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0)
     return Fail(error, errno == EWOULDBLOCK ? EBUSY : errno);
   int heldExclusively = 0;
@@ -173,6 +181,7 @@ void SerialDevice::Close() {
   static_cast<void>(ioctl(fd_.Get(), TIOCNXCL));
   fd_ = UniqueFd();  // closing gives up the flock
   saved_.reset();
+  lock_.Release();
 }
 
 ssize_t SerialDevice::Read(std::uint8_t* buffer, std::size_t size) {

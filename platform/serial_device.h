@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/unique_fd.h"
+#include "platform/uucp_lock.h"
 
 namespace platform {
 
@@ -36,16 +37,17 @@ class SerialDevice {
   SerialDevice& operator=(const SerialDevice&) = delete;
 
   // Opens path for reading and writing without making it the controlling
-  // terminal, locks it (flock, then TIOCEXCL) so no other program opens it
-  // meanwhile, saves its settings, puts it in raw mode with the line's speed
+  // terminal, locks it (its UUCP lock file, flock, then TIOCEXCL) so no
+  // other program opens it meanwhile, saves its settings, puts it in raw mode with the line's speed
   // and framing (receiver on, modem status ignored), discards input that
   // waits and raises DTR and RTS. A device without modem lines (a
   // pseudo-terminal) is taken as it is. On failure nothing stays open and
   // error holds the system's reason, e.g. "Permission denied"; a device
-  // that another program holds gives "Device or resource busy".
+  // that another program holds gives "Device or resource busy", or "locked
+  // by process 4711" when its lock file names a live process.
   bool Open(const std::string& path, const SerialLine& line, std::string& error);
   // Drops DTR and RTS, restores the settings found at Open, gives up the
-  // exclusive hold and closes. Nothing happens when the device is closed.
+  // exclusive hold, closes and removes the lock file. Nothing happens when the device is closed.
   void Close();
 
   bool IsOpen() const { return fd_.Get() >= 0; }
@@ -71,6 +73,10 @@ class SerialDevice {
  private:
   struct SavedSettings;
 
+  // Open after the lock file is taken.
+  bool OpenLocked(const std::string& path, const SerialLine& line, std::string& error);
+
+  UucpLock lock_;
   UniqueFd fd_;
   std::unique_ptr<SavedSettings> saved_;
 };

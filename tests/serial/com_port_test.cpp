@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <thread>
@@ -13,6 +19,7 @@
 
 #include "platform/fake/fake_clock.h"
 #include "platform/system_clock.h"
+#include "platform/uucp_lock.h"
 #include "tests/serial/pty_fixture.h"
 
 namespace serial {
@@ -250,6 +257,36 @@ TEST_F(ComPortTest, ATransmitterThatTakesNothingDropsTheByte) {
   }
   EXPECT_EQ(port.SendChar('F'), TxResult::Sent);
   EXPECT_EQ(pty.Receive(1), "F");
+}
+
+// The lock file other serial programs honour: held while open, gone after
+// the close; one a live process holds refuses the opening, naming both.
+TEST_F(ComPortTest, TheLockFileGuardsTheLineAgainstOtherSerialPrograms) {
+  const std::string lockFile = platform::UucpLockDirectory() + "/" + platform::UucpLockName(pty.Path);
+  if (access(platform::UucpLockDirectory().c_str(), W_OK) != 0)
+    GTEST_SKIP() << "the lock directory is not writable here";
+  ASSERT_TRUE(Open()) << port.LastError();
+  EXPECT_TRUE(std::filesystem::exists(lockFile));
+  port.Close();
+  EXPECT_FALSE(std::filesystem::exists(lockFile));
+
+  pid_t other = fork();
+  if (other == 0) {
+    pause();
+    _exit(0);
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(other));
+  std::ofstream(lockFile) << text;
+  EXPECT_FALSE(Open());
+  EXPECT_EQ(port.LastError(), "Cannot open COM1 (" + pty.Path + "): locked by process " +
+                                  std::to_string(other));
+  EXPECT_FALSE(port.IsOpen());
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EXPECT_TRUE(Open()) << "the holder is gone: " << port.LastError();
+  port.Close();
+  EXPECT_FALSE(std::filesystem::exists(lockFile));
 }
 
 TEST_F(ComPortTest, SendBreakHoldsTheLineFor300ms) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "platform/fake/fake_clock.h"
+#include "platform/uucp_lock.h"
 #include "serial/com_port.h"
 #include "tests/serial/pty_fixture.h"
 #include "tests/support/temp_files.h"
@@ -80,6 +82,7 @@ class LineLossTest : public ::testing::Test {
 
 TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
   ASSERT_TRUE(port.Open(k9600, k8N1, false, false)) << port.LastError();
+  const std::string lockName = platform::UucpLockName(link);
   // More than the ring holds, untaken: the rest waits in the read-ahead
   // when the line goes, and is not lost with it.
   std::string before(3 * RxRing::kSize, 'b');
@@ -97,6 +100,8 @@ TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
   EXPECT_TRUE(port.LineDown());
   EXPECT_FALSE(port.IsOpen());
   EXPECT_EQ(port.SendChar('x'), TxResult::NotOpen) << "as a port that is not open";
+  const std::string lockDir = platform::UucpLockDirectory();
+  EXPECT_FALSE(fs::exists(lockDir + "/" + lockName)) << "the lock went with the line";
   EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
 
   clock.Advance(TComPort::kRetryMs);
@@ -112,6 +117,9 @@ TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
   EXPECT_FALSE(port.LineDown());
   EXPECT_EQ(port.MillisToRetry(), -1);
   EXPECT_EQ(port.Ring().RxHead.load(), 0) << "the ring starts empty";
+  if (access(lockDir.c_str(), W_OK) == 0) {
+    EXPECT_TRUE(fs::exists(lockDir + "/" + platform::UucpLockName(link))) << "locked again";
+  }
 
   ASSERT_TRUE(second.Send("after\n"));
   EXPECT_EQ(Take(6), "after\n");
