@@ -7,16 +7,17 @@ namespace platform {
 
 // Quit: the process was asked to end (SIGINT, SIGTERM, SIGHUP); the program
 // runs its normal shut-down.
-enum class InputKind : std::uint8_t { Key, MouseDown, MouseUp, MouseMove, Resize, Quit };
+enum class InputKind : std::uint8_t { Key, MouseDown, MouseUp, MouseMove, MouseWheel, Resize, Quit };
 
 enum MouseButton : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
 
 struct InputEvent {
   InputKind Kind = InputKind::Key;
   std::uint16_t KeyCode = 0;    // Key: scan code * 256 + CP437 character code
-  std::uint8_t ShiftState = 0;  // Key: ShiftState bits
+  std::uint8_t ShiftState = 0;  // Key and mouse: ShiftState bits
   int X = 0, Y = 0;             // Mouse: cell column and row
   std::uint8_t Buttons = 0;     // Mouse: MouseButton bits held after the action
+  int Wheel = 0;                // MouseWheel: -1 a notch up (away from the user), 1 down
 };
 
 class Input {

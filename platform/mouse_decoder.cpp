@@ -29,11 +29,16 @@ std::uint8_t ShiftStateOf(int code) {
 }  // namespace
 
 std::optional<InputEvent> MouseDecoder::Report(int code, int x, int y, bool released) {
-  if (code < 0 || (code & (kWheel | kMoreButtons))) return std::nullopt;
+  if (code < 0 || (code & kMoreButtons)) return std::nullopt;
   int button = code & kButtonMask;
   std::uint8_t bit = ButtonBit(button);
   InputEvent e;
-  if (code & kMotion) {
+  if (code & kWheel) {
+    // Buttons 4 and 5 are the wheel's notches up and down (6 and 7, sideways, are not used).
+    if (released || (code & kMotion) || button > 1) return std::nullopt;
+    e.Kind = InputKind::MouseWheel;
+    e.Wheel = button == 0 ? -1 : 1;
+  } else if (code & kMotion) {
     e.Kind = InputKind::MouseMove;
     held_ = button == kNoButton ? 0 : static_cast<std::uint8_t>(held_ | bit);
   } else if (released || button == kNoButton) {

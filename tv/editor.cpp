@@ -31,7 +31,7 @@ TEditor::TEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrol
       Buffer(bufSize) {
   GrowMode = gfGrowHiX | gfGrowHiY;
   Options |= ofSelectable;
-  EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast;
+  EventMask = evMouseDown | evKeyDown | evCommand | evBroadcast | evMouseWheel;
   ShowCursor();
   Update(TTrack::None);
 }
@@ -233,6 +233,10 @@ void TEditor::HandleEvent(TEvent& event) {
     case evMouseDown:
       HandleMouse(event);
       break;
+    case evMouseWheel:
+      if (VScrollBar == nullptr || !VScrollBar->Wheel(event))
+        ScrollTo(Delta.x, Delta.y + event.mouse.wheel * kWheelLines);
+      break;
     case evKeyDown: {
       std::uint8_t ch = event.keyDown.charCode();
       if (ch < ' ' && ch != '\t') return;
@@ -281,11 +285,10 @@ std::size_t TEditor::MousePtr(TPoint where) const {
 }
 
 void TEditor::HandleMouse(TEvent& event) {
-  bool extend = false;
-  if (event.mouse.eventFlags & meDoubleClick) {
-    SelectWordAt(MousePtr(event.mouse.where));
-    extend = true;
-  }
+  // A double click selects the word; Shift with the click extends the selection.
+  bool word = (event.mouse.eventFlags & meDoubleClick) != 0;
+  bool extend = word || (event.mouse.controlKeyState & (kbLeftShift | kbRightShift)) != 0;
+  if (word) SelectWordAt(MousePtr(event.mouse.where));
   do {
     if (event.what == evMouseAuto) {
       // Held outside the text: scroll towards the mouse.
@@ -295,7 +298,7 @@ void TEditor::HandleMouse(TEvent& event) {
       d.y += local.y < 0 ? -1 : local.y >= Size.y ? 1 : 0;
       if (d != Delta) ScrollTo(d.x, d.y);
     }
-    if (!extend || event.what != evMouseDown) SetCurPtr(MousePtr(event.mouse.where), extend);
+    if (!word || event.what != evMouseDown) SetCurPtr(MousePtr(event.mouse.where), extend);
     extend = true;
   } while (MouseEvent(event, evMouseMove | evMouseAuto));
 }

@@ -16,13 +16,15 @@ enum : std::uint16_t {
   evNothing = 0x0000,
   evMouseDown = 0x0001, evMouseUp = 0x0002, evMouseMove = 0x0004, evMouseAuto = 0x0008,
   evKeyDown = 0x0010,
+  // A notch of the mouse wheel; mouse.wheel says which way.
+  evMouseWheel = 0x0040,
   evCommand = 0x0100, evBroadcast = 0x0200,
   evMouse = 0x000F, evKeyboard = 0x0010, evMessage = 0xFF00,
 };
 
 // Classes routed to the view under the mouse, and along the focus chain.
 // Every other class (broadcasts and program classes) is offered to every subview.
-constexpr std::uint16_t positionalEvents = evMouse;
+constexpr std::uint16_t positionalEvents = evMouse | evMouseWheel;
 constexpr std::uint16_t focusedEvents = evKeyboard | evCommand;
 
 // Mouse event flags.
@@ -32,6 +34,8 @@ struct MouseEventType {
   TPoint where;             // screen position in cells
   std::uint8_t eventFlags = 0;
   std::uint8_t buttons = 0;  // platform::MouseButton bits
+  std::uint8_t controlKeyState = 0;  // ShiftState bits held with the mouse action
+  std::int8_t wheel = 0;     // evMouseWheel: -1 up, 1 down
 };
 
 struct KeyDownEvent {

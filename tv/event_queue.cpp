@@ -65,6 +65,13 @@ bool TEventQueue::Translate(const InputEvent& in, TEvent& out) {
   }
   out.mouse.where = {in.X, in.Y};
   out.mouse.eventFlags = 0;
+  out.mouse.controlKeyState = in.ShiftState;
+  if (in.Kind == InputKind::MouseWheel) {
+    out.what = evMouseWheel;
+    out.mouse.wheel = static_cast<std::int8_t>(in.Wheel < 0 ? -1 : 1);
+    out.mouse.buttons = MouseButtons;
+    return true;
+  }
   if (in.Kind == InputKind::MouseDown) MouseDown(in, out);
   else if (in.Kind == InputKind::MouseUp) out.what = evMouseUp;
   else {

@@ -22,7 +22,7 @@ TListViewer::TListViewer(const TRect& bounds, int numCols, TScrollBar* hScrollBa
                          TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar), NumCols(std::max(1, numCols)) {
   Options |= ofFirstClick | ofSelectable;
-  EventMask |= evBroadcast;
+  EventMask |= evBroadcast | evMouseWheel;
   UpdateSteps();
 }
 
@@ -209,6 +209,13 @@ void TListViewer::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
   if (event.what == evMouseDown) {
     TrackMouse(event);
+  } else if (event.what == evMouseWheel) {
+    // The focus moves with the wheel, as the scroll bar's value is the focused item.
+    if (VScrollBar == nullptr || !VScrollBar->Wheel(event)) {
+      FocusItemNum(Focused + event.mouse.wheel * kWheelLines);
+      DrawView();
+    }
+    ClearEvent(event);
   } else if (event.what == evKeyDown) {
     int newItem = Focused;
     if (event.keyDown.charCode() == ' ' && Focused < Range)

@@ -29,6 +29,7 @@ constexpr KeyPart kHorizontalKeys[] = {
 }  // namespace
 
 TScrollBar::TScrollBar(const TRect& bounds) : TView(bounds) {
+  EventMask |= evMouseWheel;
   if (Vertical()) {
     GrowMode = gfGrowLoX | gfGrowHiX | gfGrowHiY;
     Chars = kVerticalChars;
@@ -115,6 +116,12 @@ void TScrollBar::SetRange(int min, int max) { SetParams(Value, min, max, PgStep,
 void TScrollBar::SetStep(int pgStep, int arStep) { SetParams(Value, Min, Max, pgStep, arStep); }
 void TScrollBar::SetValue(int value) { SetParams(value, Min, Max, PgStep, ArStep); }
 
+bool TScrollBar::Wheel(const TEvent& event) {
+  if (event.what != evMouseWheel) return false;
+  SetValue(Value + event.mouse.wheel * kWheelLines * ArStep);
+  return true;
+}
+
 void TScrollBar::RepeatPart(TEvent& event, int part) {
   do {
     if (PartAt(MakeLocal(event.mouse.where)) == part) SetValue(Value + ScrollStep(part));
@@ -176,5 +183,7 @@ void TScrollBar::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.what == evKeyDown) {
     HandleKey(event);
+  } else if (Vertical() && Wheel(event)) {
+    ClearEvent(event);
   }
 }

@@ -20,6 +20,9 @@ enum : int {
   sbIndicator = 8,
 };
 
+// Arrow steps that one notch of the mouse wheel scrolls.
+constexpr int kWheelLines = 3;
+
 class TScrollBar : public TView {
  public:
   // Vertical when bounds are one column wide, else horizontal. Value, Min
@@ -34,6 +37,7 @@ class TScrollBar : public TView {
   // ofPostProcess): vertical Up, Down, PgUp, PgDn, Ctrl+PgUp (Min), Ctrl+PgDn
   // (Max); horizontal Left, Right, Ctrl+Left, Ctrl+Right (pages), Home (Min),
   // End (Max). A click or a handled key broadcasts cmScrollBarClicked first.
+  // The wheel moves a vertical bar (see Wheel).
   void HandleEvent(TEvent& event) override;
 
   // Tells the owner that Value changed (cmScrollBarChanged, infoPtr = this).
@@ -46,6 +50,10 @@ class TScrollBar : public TView {
   void SetRange(int min, int max);
   void SetStep(int pgStep, int arStep);
   void SetValue(int value);
+  // A notch of the mouse wheel (evMouseWheel) over the bar or the view it
+  // scrolls: moves the value by kWheelLines arrow steps and returns true;
+  // false for any other event.
+  bool Wheel(const TEvent& event);
 
   int Value = 0;
   int Min = 0;

@@ -7,7 +7,7 @@
 TScroller::TScroller(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar)
     : TView(bounds), HScrollBar(hScrollBar), VScrollBar(vScrollBar) {
   Options |= ofSelectable;
-  EventMask |= evBroadcast;
+  EventMask |= evBroadcast | evMouseWheel;
 }
 
 void TScroller::ChangeBounds(const TRect& bounds) {
@@ -26,6 +26,10 @@ const TPalette& TScroller::GetPalette() const {
 
 void TScroller::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
+  if (VScrollBar != nullptr && VScrollBar->Wheel(event)) {
+    ClearEvent(event);
+    return;
+  }
   if (event.what == evBroadcast && event.message.command == cmScrollBarChanged &&
       event.message.infoPtr != nullptr &&
       (event.message.infoPtr == HScrollBar || event.message.infoPtr == VScrollBar)) {

@@ -39,17 +39,22 @@ InputEvent Up(int x, int y, std::uint8_t buttons) {
 InputEvent Move(int x, int y, std::uint8_t buttons) {
   return Mouse(InputKind::MouseMove, x, y, buttons);
 }
+InputEvent Wheel(int x, int y, int notch, std::uint8_t shift = 0) {
+  InputEvent e = Mouse(InputKind::MouseWheel, x, y, 0, shift);
+  e.Wheel = notch;
+  return e;
+}
 
 // Events as text, so that a failure shows what came out.
 std::string Describe(const std::vector<InputEvent>& events) {
-  static const char* const kKinds[] = {"key", "down", "up", "move", "resize", "quit"};
+  static const char* const kKinds[] = {"key", "down", "up", "move", "wheel", "resize", "quit"};
   std::ostringstream out;
   for (const InputEvent& e : events) {
     out << kKinds[static_cast<int>(e.Kind)] << ' ';
     if (e.Kind == InputKind::Key) {
       out << std::hex << e.KeyCode << std::dec;
     } else {
-      out << e.X << ',' << e.Y << " buttons " << int{e.Buttons};
+      out << e.X << ',' << e.Y << " buttons " << int{e.Buttons} << " wheel " << e.Wheel;
     }
     out << " shift " << int{e.ShiftState} << "; ";
   }
@@ -312,7 +317,9 @@ TEST(KeyDecoder, SgrMouse) {
        {Down(4, 4, 1), Down(4, 4, 3), Up(4, 4, 2), Up(4, 4, 0)}},
       {"motion without buttons", "\x1B[<35;7;8M", {Move(6, 7, 0)}},
       {"middle button", "\x1B[<1;3;3M\x1B[<1;3;3m", {}},
-      {"wheel", "\x1B[<64;3;3M\x1B[<65;3;3M", {}},
+      {"wheel up and down", "\x1B[<64;3;3M\x1B[<65;3;3M", {Wheel(2, 2, -1), Wheel(2, 2, 1)}},
+      {"wheel with shift", "\x1B[<68;1;1M", {Wheel(0, 0, -1, kShift)}},
+      {"wheel sideways", "\x1B[<66;1;1M\x1B[<67;1;1M", {}},
       {"shift", "\x1B[<4;1;1M", {Down(0, 0, 1, kShift)}},
       {"ctrl", "\x1B[<16;1;1M", {Down(0, 0, 1, kCtrl)}},
       {"alt", "\x1B[<10;1;1M", {Down(0, 0, 2, kAlt)}},
@@ -331,7 +338,7 @@ TEST(KeyDecoder, X10Mouse) {
       {"drag", "\x1B[M !!\x1B[M@\"!\x1B[M#\"!", {Down(0, 0, 1), Move(1, 0, 1), Up(1, 0, 0)}},
       {"cells past 94 use high bytes", "\x1B[M \xFF\x80", {Down(222, 95, 1)}},
       {"then a key", "\x1B[M !!a", {Down(0, 0, 1), Key(0x1E61)}},
-      {"wheel", "\x1B[M`!!", {}},
+      {"wheel", "\x1B[M`!!", {Wheel(0, 0, -1)}},
   });
   // clang-format on
 }

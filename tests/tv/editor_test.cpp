@@ -439,6 +439,42 @@ TEST_F(EditorTest, TheMousePlacesTheCursorAndSelects) {
   clock.Advance(1000);
   Pump();
   EXPECT_EQ(editor->CurPtr, 10u) << "right of a line's end: its end";
+
+  TPoint shifted = TextCell(6, 1);
+  platform::InputEvent down;
+  down.Kind = platform::InputKind::MouseDown;
+  down.X = shifted.x;
+  down.Y = shifted.y;
+  down.Buttons = platform::mbLeftButton;
+  down.ShiftState = platform::kbLeftShift;
+  input.Push(down);
+  input.PushMouse(platform::InputKind::MouseUp, shifted.x, shifted.y, 0);
+  clock.Advance(1000);
+  Pump();
+  EXPECT_EQ(editor->SelectedText(), "\r\nsecond") << "Shift with a click extends the selection";
+}
+
+// A notch of the wheel over the text scrolls it three lines, the cursor stays.
+TEST_F(EditorTest, TheWheelScrollsTheTextUnderThePointer) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "line " + std::to_string(i) + "\r\n";
+  editor->SetText(text);
+  TPoint p = TextCell(3, 2);
+  auto wheel = [&](int notch) {
+    platform::InputEvent e;
+    e.Kind = platform::InputKind::MouseWheel;
+    e.X = p.x;
+    e.Y = p.y;
+    e.Wheel = notch;
+    input.Push(e);
+    Pump();
+  };
+  wheel(1);
+  wheel(1);
+  EXPECT_EQ(editor->Delta.y, 6);
+  wheel(-1);
+  EXPECT_EQ(editor->Delta.y, 3);
+  EXPECT_EQ(editor->CurPtr, 0u);
 }
 
 }  // namespace

@@ -158,6 +158,27 @@ TEST_F(ListViewerTest, TheScrollBarFollowsTheFocusAndTheFocusTheBar) {
   EXPECT_EQ(bar->Value, 2);
 }
 
+// The wheel moves the focus three items a notch, as its scroll bar would.
+TEST_F(ListViewerTest, TheWheelMovesTheFocusUnderThePointer) {
+  auto wheel = [&](int notch) {
+    platform::InputEvent e;
+    e.Kind = platform::InputKind::MouseWheel;
+    TPoint at = At(*list, 2, 1);
+    e.X = at.x;
+    e.Y = at.y;
+    e.Wheel = notch;
+    input.Push(e);
+    Pump();
+  };
+  wheel(1);
+  EXPECT_EQ(list->Focused, 3);
+  EXPECT_EQ(bar->Value, 3);
+  for (int i = 0; i < 10; ++i) wheel(1);
+  EXPECT_EQ(list->Focused, 19);
+  wheel(-1);
+  EXPECT_EQ(list->Focused, 16);
+}
+
 TEST_F(ListViewerTest, AClickFocusesAndADoubleClickSelects) {
   PushClick(At(*list, 4, 3));
   TEvent e;
