@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/signals.h"
 #include "platform/spawn_attributes.h"
 #include "platform/unique_fd.h"
 
@@ -21,27 +22,34 @@ constexpr int kSignalExitBase = 128;  // the shells' convention for a death by s
 constexpr int kEndGraceMillis = 500;  // from SIGHUP to SIGKILL
 constexpr int kEndPollMillis = 10;
 
-// Ignores SIGINT and SIGQUIT while it lives, as the terminal sends them to
-// the child and to us alike.
-class InterruptsIgnored {
+// While it lives: ignores SIGINT and SIGQUIT, as the terminal sends them to
+// the child and to us alike, and lets a stop from the terminal (SIGTSTP)
+// stop us with the child, as one job.
+class ChildSignals {
  public:
-  InterruptsIgnored() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &interrupt_);
-    sigaction(SIGQUIT, &ignore, &quit_);
+  ChildSignals() {
+    Set(SIGINT, SIG_IGN, interrupt_);
+    Set(SIGQUIT, SIG_IGN, quit_);
+    Set(SIGTSTP, SIG_DFL, stop_);
   }
-  ~InterruptsIgnored() {
+  ~ChildSignals() {
     sigaction(SIGINT, &interrupt_, nullptr);
     sigaction(SIGQUIT, &quit_, nullptr);
+    sigaction(SIGTSTP, &stop_, nullptr);
   }
-  InterruptsIgnored(const InterruptsIgnored&) = delete;
-  InterruptsIgnored& operator=(const InterruptsIgnored&) = delete;
+  ChildSignals(const ChildSignals&) = delete;
+  ChildSignals& operator=(const ChildSignals&) = delete;
 
  private:
+  static void Set(int signal, void (*handler)(int), struct sigaction& previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, &previous);
+  }
   struct sigaction interrupt_ {};
   struct sigaction quit_ {};
+  struct sigaction stop_ {};
 };
 
 int StatusOf(int waitStatus) {
@@ -98,13 +106,14 @@ int EndChild(pid_t pid) {
   return WaitBlocking(pid);
 }
 
-// Waits for pid, calling whileRunning about every periodMs; the child's
-// pidfd (where the kernel has them) ends a wait at once when it exits.
+// Waits for pid, calling whileRunning (when set) about every periodMs; the
+// child's pidfd (where the kernel has them) ends a wait at once when it
+// exits. A request to end the console ends the child as whileRunning does.
 int WaitWhileRunning(pid_t pid, const std::function<bool()>& whileRunning, int periodMs) {
   UniqueFd exited(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
   int status = -1;
   while (!Ended(pid, status)) {
-    if (!whileRunning()) return EndChild(pid);
+    if (QuitPending() || (whileRunning && !whileRunning())) return EndChild(pid);
     pollfd ready{exited.Get(), POLLIN, 0};
     poll(&ready, exited.Get() >= 0 ? 1 : 0, periodMs);
   }
@@ -128,12 +137,12 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   for (std::string& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
 
-  InterruptsIgnored interruptsIgnored;
+  ChildSignals childSignals;
   SpawnAttributes attributes(SpawnAttributes::Group::Ours);
   pid_t pid = 0;
   int error = posix_spawnp(&pid, program.c_str(), nullptr, attributes.Get(), argv.data(), environ);
   if (error != 0) return {ErrorOf(error), -1};
-  int status = whileRunning ? WaitWhileRunning(pid, whileRunning, periodMs) : WaitBlocking(pid);
+  int status = WaitWhileRunning(pid, whileRunning, periodMs);
   return {StartError::None, status};
 }
 

@@ -21,10 +21,12 @@ struct ChildResult {
 // Starts program (looked for on PATH when it holds no "/") with args after
 // argv[0] = program and waits for it. The child starts with every signal at
 // its default disposition and none blocked, in our process group; while it
-// runs, SIGINT and SIGQUIT typed at the terminal reach only the child.
+// runs, SIGINT and SIGQUIT typed at the terminal reach only the child, and
+// a stop typed there (SIGTSTP) stops both.
 // While it runs, whileRunning (when set) is called about every periodMs
-// milliseconds; once it returns false the child is asked to end (SIGHUP,
-// then SIGKILL after half a second) and waited for.
+// milliseconds; once it returns false, or a request to end the console is
+// pending (QuitPending), the child is asked to end (SIGHUP, then SIGKILL
+// after half a second) and waited for.
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::function<bool()>& whileRunning = {}, int periodMs = 100);
 

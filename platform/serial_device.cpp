@@ -15,6 +15,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/signals.h"
+
 namespace platform {
 
 struct SerialDevice::SavedSettings {
@@ -106,7 +108,9 @@ class Deadline {
   explicit Deadline(int timeoutMs)
       : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0))) {
   }
+  // 0 once a request to end is pending: no wait on the line holds up the end.
   int LeftMs() const {
+    if (QuitPending()) return 0;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         end_ - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));

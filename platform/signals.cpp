@@ -20,7 +20,10 @@ constexpr char kTerminalReset[] = "\033[?1006l\033[?1002l\033[?1000l\033[0m\033[
 static_assert(std::atomic<int>::is_always_lock_free, "signal handlers need lock-free flags");
 
 std::atomic<int> g_quit{0};
+std::atomic<int> g_quitPending{0};
 std::atomic<int> g_resize{0};
+std::atomic<int> g_stop{0};
+std::atomic<int> g_continue{0};
 std::atomic<int> g_wakeFd{-1};
 // Set before the handlers are installed and read only by them.
 int g_terminalFd = -1;
@@ -36,19 +39,21 @@ void WakeMainLoop() {
   static_cast<void>(ignored);
 }
 
-extern "C" void OnQuit(int) {
+void Note(std::atomic<int>& flag) {
   int saved = errno;
-  g_quit.store(1);
+  flag.store(1);
   WakeMainLoop();
   errno = saved;
 }
 
-extern "C" void OnResize(int) {
-  int saved = errno;
-  g_resize.store(1);
-  WakeMainLoop();
-  errno = saved;
+extern "C" void OnQuit(int) {
+  g_quitPending.store(1);
+  Note(g_quit);
 }
+
+extern "C" void OnResize(int) { Note(g_resize); }
+extern "C" void OnStop(int) { Note(g_stop); }
+extern "C" void OnContinue(int) { Note(g_continue); }
 
 // Async-signal-safe calls only. SA_RESETHAND has made the default disposition
 // current, so the signal raised again ends the process once this returns.
@@ -71,6 +76,7 @@ struct Handled {
 const Handled kHandled[] = {
     {SIGINT, OnQuit, SA_RESTART},     {SIGTERM, OnQuit, SA_RESTART},
     {SIGHUP, OnQuit, SA_RESTART},     {SIGWINCH, OnResize, SA_RESTART},
+    {SIGTSTP, OnStop, SA_RESTART},    {SIGCONT, OnContinue, SA_RESTART},
     {SIGSEGV, OnCrash, SA_RESETHAND}, {SIGBUS, OnCrash, SA_RESETHAND},
     {SIGFPE, OnCrash, SA_RESETHAND},  {SIGILL, OnCrash, SA_RESETHAND},
     {SIGABRT, OnCrash, SA_RESETHAND}, {SIGPIPE, SIG_IGN, 0},
@@ -86,8 +92,8 @@ SignalHandlers::SignalHandlers(int terminalFd, int wakeFd) {
   g_terminalFd = terminalFd;
   g_haveModes = terminalFd >= 0 && tcgetattr(terminalFd, &g_savedModes) == 0;
   g_wakeFd.store(wakeFd);
-  g_quit.store(0);
-  g_resize.store(0);
+  for (std::atomic<int>* flag : {&g_quit, &g_quitPending, &g_resize, &g_stop, &g_continue})
+    flag->store(0);
   for (std::size_t i = 0; i < std::size(kHandled); ++i) {
     struct sigaction action {};
     action.sa_handler = kHandled[i].Handler;
@@ -109,7 +115,14 @@ SignalHandlers::~SignalHandlers() {
 bool TakeQuitRequest() { return g_quit.exchange(0) != 0; }
 
 bool QuitRequested() { return g_quit.load() != 0; }
+bool QuitPending() { return g_quitPending.load() != 0; }
 
 bool TakeResizeRequest() { return g_resize.exchange(0) != 0; }
+
+bool TakeStopRequest() { return g_stop.exchange(0) != 0; }
+
+bool TakeContinueRequest() { return g_continue.exchange(0) != 0; }
+
+void StopProcess() { kill(getpid(), SIGSTOP); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
-// The process's signals. Requests to end (SIGINT, SIGTERM, SIGHUP) and
-// terminal resizes (SIGWINCH) are recorded for the input to report and wake
-// the main loop; a crash puts the terminal back before the process dies as it
+// The process's signals. Requests to end (SIGINT, SIGTERM, SIGHUP), terminal
+// resizes (SIGWINCH), a stop from the terminal (SIGTSTP) and the continue
+// after any stop (SIGCONT) are recorded for the input to report and wake the
+// main loop; a crash puts the terminal back before the process dies as it
 // would have; SIGPIPE is ignored, as the printer may be a pipe.
 #pragma once
 
@@ -23,6 +24,15 @@ class SignalHandlers {
 bool TakeQuitRequest();
 // True while such a request waits to be taken; it stays for TakeQuitRequest.
 bool QuitRequested();
+// True from the first SIGINT, SIGTERM or SIGHUP on (taking the request does
+// not clear it): every wait that could hold up the end gives up at once.
+bool QuitPending();
+// True once after SIGTSTP arrived; the process is not stopped by it.
+bool TakeStopRequest();
+// True once after SIGCONT arrived.
+bool TakeContinueRequest();
+// Stops the process as SIGTSTP would have, until SIGCONT.
+void StopProcess();
 // True once after SIGWINCH arrived.
 bool TakeResizeRequest();
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/signals.h"
+
 namespace platform {
 
 namespace {
@@ -44,9 +46,10 @@ std::int64_t SystemClock::Millis() const {
 }
 
 void SystemClock::Sleep(int milliseconds) {
-  if (milliseconds <= 0) return;
+  if (milliseconds <= 0 || QuitPending()) return;
   timespec left{milliseconds / 1000, (milliseconds % 1000) * kNanosPerMilli};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  // A request to end cuts the sleep short, so that nothing holds up the end.
+  while (nanosleep(&left, &left) != 0 && errno == EINTR && !QuitPending()) {
   }
 }
 

@@ -10,6 +10,7 @@ class SystemClock : public Clock {
   TimeOfDay Time() const override;
   CalendarDate Date() const override;
   std::int64_t Millis() const override;
+  // Returns early, or at once, once a request to end is pending.
   void Sleep(int milliseconds) override;
 };
 

@@ -25,7 +25,18 @@ TerminalConsole::TerminalConsole()
       input_(inputFd_.Get(), clock_, [this] { screen_.UpdateSize(); }),
       waiter_(input_),
       signals_(output_.Get(), waiter_.WakeFd()),
-      screen_(output_.Get()) {}
+      screen_(output_.Get()) {
+  input_.SetJobControl(
+      [this] {
+        screen_.Suspend();
+        StopProcess();
+        screen_.Resume();
+      },
+      [this] {
+        screen_.Suspend();
+        screen_.Resume();
+      });
+}
 
 int TerminalConsole::RunChild(const std::string& commandLine, const std::string& shell) {
   screen_.Suspend();

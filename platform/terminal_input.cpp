@@ -24,8 +24,22 @@ bool Report(InputKind kind, InputEvent& out) {
 TerminalInput::TerminalInput(int fd, const Clock& clock, std::function<void()> onResize)
     : fd_(fd), clock_(clock), onResize_(std::move(onResize)) {}
 
+void TerminalInput::SetJobControl(std::function<void()> onStop, std::function<void()> onContinue) {
+  onStop_ = std::move(onStop);
+  onContinue_ = std::move(onContinue);
+}
+
 bool TerminalInput::Poll(InputEvent& out) {
   if (TakeQuitRequest()) return Report(InputKind::Quit, out);
+  if (TakeStopRequest()) {
+    if (onStop_) onStop_();
+    TakeContinueRequest();  // the continue that ended this stop
+    return Report(InputKind::Resize, out);
+  }
+  if (TakeContinueRequest()) {
+    if (onContinue_) onContinue_();
+    return Report(InputKind::Resize, out);
+  }
   if (TakeResizeRequest()) {
     if (onResize_) onResize_();
     return Report(InputKind::Resize, out);

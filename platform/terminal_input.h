@@ -20,6 +20,13 @@ class TerminalInput : public Input {
   // of an escape sequence. onResize runs before a Resize event is reported.
   TerminalInput(int fd, const Clock& clock, std::function<void()> onResize = {});
 
+  // What a stop from the terminal (SIGTSTP) and a continue after any stop
+  // (SIGCONT) do before a Resize event reports them, so that the whole
+  // screen is drawn again: onStop gives the terminal back, stops the
+  // process and takes the terminal again once it continues; onContinue
+  // takes the terminal again after a stop from elsewhere.
+  void SetJobControl(std::function<void()> onStop, std::function<void()> onContinue);
+
   // Reports Quit once per request and once when the terminal closes.
   bool Poll(InputEvent& out) override;
 
@@ -36,6 +43,8 @@ class TerminalInput : public Input {
   int fd_;
   const Clock& clock_;
   std::function<void()> onResize_;
+  std::function<void()> onStop_;
+  std::function<void()> onContinue_;
   KeyDecoder decoder_;
   std::int64_t lastByteMillis_ = 0;
   bool closed_ = false;  // read reported the end of the terminal

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/signals.h"
 #include "serial/com_mode.h"
 #include "serial/line_tables.h"
 
@@ -106,6 +107,7 @@ void TComPort::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
 TxResult TComPort::SendChar(std::uint8_t c) {
   if (!device_.IsOpen()) return TxResult::NotOpen;
   if (lineCut_) return Drop(TxResult::XoffTimeout);
+  if (platform::QuitPending()) return Drop(TxResult::Ending);
   if (!flow_.XonXoffOn() && charDelay_ > 0) clock_.Sleep(charDelay_);
   auto start = std::chrono::steady_clock::now();
   if (!flow_.TxEnabled()) {

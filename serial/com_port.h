@@ -38,6 +38,7 @@ enum class TxResult {
   XoffTimeout,  // the peer's XOFF held on past the limit: byte dropped
   TxTimeout,    // the transmitter took nothing within the limit: byte dropped
   LineError,    // the device refused the byte (line gone): byte dropped
+  Ending,       // the console is ending (platform::QuitPending): byte dropped
 };
 
 // What KeepLine found.

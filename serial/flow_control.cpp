@@ -2,9 +2,19 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <chrono>
 
+#include "platform/signals.h"
+
 namespace serial {
+
+namespace {
+
+// How often a wait for XON looks for a request to end.
+constexpr std::chrono::milliseconds kQuitCheck{100};
+
+}  // namespace
 
 void FlowControl::Reset(bool xonXoff) {
   xonXoff_ = xonXoff;
@@ -33,9 +43,15 @@ void FlowControl::Enable() {
 
 bool FlowControl::WaitUntilEnabled(int timeoutMs) {
   if (txEnabled_) return true;
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   std::unique_lock<std::mutex> lock(mutex_);
-  return enabled_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                           [this] { return txEnabled_.load(); });
+  // In slices, as a request to end (seen between them) gives the wait up.
+  while (!txEnabled_) {
+    auto now = std::chrono::steady_clock::now();
+    if (now >= end || platform::QuitPending()) return false;
+    enabled_.wait_until(lock, std::min(end, now + kQuitCheck));
+  }
+  return true;
 }
 
 }  // namespace serial

@@ -24,7 +24,8 @@ class FlowControl {
 
   // False while the peer has stopped us with XOFF. Any thread.
   bool TxEnabled() const { return txEnabled_.load(); }
-  // Waits at most timeoutMs until sending is enabled; true when it is.
+  // Waits at most timeoutMs until sending is enabled; true when it is. A
+  // request to end (platform::QuitPending) gives the wait up within 100 ms.
   bool WaitUntilEnabled(int timeoutMs);
 
  private:

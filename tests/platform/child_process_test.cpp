@@ -1,13 +1,17 @@
 #include "platform/child_process.h"
 
+#include "platform/signals.h"
 #include "tests/support/temp_files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -108,6 +112,23 @@ TEST(CommandInterpreter, TakesComspecThenShellThenBinSh) {
   unsetenv("COMSPEC");
   if (savedShell != nullptr) setenv("SHELL", shell.c_str(), 1);
   else unsetenv("SHELL");
+}
+
+// A request to end the console while a program runs ends the program as a
+// false answer of the callback does, also without a callback.
+TEST(RunChild, ARequestToEndEndsTheChild) {
+  TTempDir dir;
+  const std::string ready = dir.File("ready");
+  SignalHandlers handlers(-1, -1);
+  // The request comes once the child is running.
+  std::thread requester([&ready] {
+    for (int i = 0; i < 10000 && !std::filesystem::exists(ready); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    kill(getpid(), SIGTERM);
+  });
+  ChildResult ended = RunChild("/bin/sh", {"-c", ": > " + ready + "; exec sleep 100"});
+  requester.join();
+  EXPECT_EQ(ended.Status, 128 + SIGHUP);
 }
 
 }  // namespace

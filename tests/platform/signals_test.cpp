@@ -8,6 +8,7 @@
 
 #include "pipe_fixture.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/system_clock.h"
 #include "platform/terminal_input.h"
 
 namespace platform {
@@ -29,12 +30,59 @@ TEST_F(SignalsTest, EachRequestToEndIsTakenOnceAndWakes) {
   }
 }
 
-TEST_F(SignalsTest, AResizeIsTakenOnceAndWakes) {
-  raise(SIGWINCH);
-  EXPECT_TRUE(wake.HasData());
-  EXPECT_TRUE(TakeResizeRequest());
-  EXPECT_FALSE(TakeResizeRequest());
-  EXPECT_FALSE(TakeQuitRequest());
+// A request to end stays pending after it was taken, for the waits that
+// must give up until the process has ended.
+TEST_F(SignalsTest, ARequestToEndStaysPending) {
+  EXPECT_FALSE(QuitPending());
+  raise(SIGHUP);
+  EXPECT_TRUE(TakeQuitRequest());
+  EXPECT_TRUE(QuitPending());
+}
+
+TEST_F(SignalsTest, ARequestToEndCutsSleepsShort) {
+  SystemClock clock;
+  raise(SIGTERM);
+  std::int64_t start = clock.Millis();
+  clock.Sleep(60000);
+  EXPECT_LT(clock.Millis() - start, 30000);
+}
+
+TEST_F(SignalsTest, ResizeStopAndContinueAreEachTakenOnceAndWake) {
+  struct Case {
+    int signal;
+    bool (*take)();
+  };
+  const Case cases[] = {{SIGWINCH, TakeResizeRequest}, {SIGTSTP, TakeStopRequest}, {SIGCONT, TakeContinueRequest}};
+  for (const Case& c : cases) {
+    raise(c.signal);
+    EXPECT_TRUE(wake.HasData()) << c.signal;
+    EXPECT_TRUE(c.take()) << c.signal;
+    EXPECT_FALSE(c.take()) << c.signal;
+    EXPECT_FALSE(TakeQuitRequest()) << c.signal;
+    EXPECT_FALSE(QuitPending()) << c.signal;
+  }
+}
+
+// A stop runs the stop hook (which in the console stops the process until it
+// continues) and a continue from elsewhere the continue hook; each is
+// reported as a resize, so the whole screen is drawn again.
+TEST_F(SignalsTest, TheInputRedrawsAfterAStopOrAContinue) {
+  TestPipe terminal;
+  FakeClock clock;
+  int stops = 0, continues = 0;
+  TerminalInput input(terminal.Read.Get(), clock);
+  input.SetJobControl([&stops] { ++stops, raise(SIGCONT); }, [&continues] { ++continues; });
+  InputEvent e;
+  raise(SIGTSTP);
+  ASSERT_TRUE(input.Poll(e));
+  EXPECT_EQ(e.Kind, InputKind::Resize);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(input.Poll(e)) << "the continue that ended the stop is not a second one";
+  EXPECT_EQ(continues, 0);
+  raise(SIGCONT);
+  ASSERT_TRUE(input.Poll(e));
+  EXPECT_EQ(e.Kind, InputKind::Resize);
+  EXPECT_EQ(continues, 1);
 }
 
 TEST_F(SignalsTest, SigpipeIsIgnored) {
@@ -64,7 +112,7 @@ TEST_F(SignalsTest, OnlyOneSetOfHandlersAtATime) {
 }
 
 TEST(SignalHandlers, PutBackTheDispositionsTheyFound) {
-  for (int signal : {SIGINT, SIGWINCH, SIGSEGV, SIGPIPE}) {
+  for (int signal : {SIGINT, SIGWINCH, SIGTSTP, SIGCONT, SIGSEGV, SIGPIPE}) {
     struct sigaction before {};
     struct sigaction after {};
     sigaction(signal, nullptr, &before);

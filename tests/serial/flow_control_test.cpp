@@ -1,10 +1,14 @@
 #include "serial/flow_control.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include "platform/signals.h"
 
 namespace serial {
 namespace {
@@ -59,6 +63,20 @@ TEST(FlowControl, AnXonFromAnotherThreadEndsTheWait) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4))
       << "woken, not timed out";
   peer.join();
+}
+
+// Waiting for an XON never holds up the end of the console.
+TEST(FlowControl, ARequestToEndGivesTheWaitUp) {
+  platform::SignalHandlers handlers(-1, -1);
+  FlowControl flow;
+  flow.Reset(true);
+  const std::uint8_t xoff = kXoff;
+  flow.Observe(&xoff, 1);
+  auto start = std::chrono::steady_clock::now();
+  std::thread quit([] { kill(getpid(), SIGTERM); });
+  EXPECT_FALSE(flow.WaitUntilEnabled(60000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  quit.join();
 }
 
 }  // namespace
