@@ -44,7 +44,7 @@ bool TerminalInput::Poll(InputEvent& out) {
     if (onResize_) onResize_();
     return Report(InputKind::Resize, out);
   }
-  ReadAvailable();
+  if (readable_) ReadAvailable();
   if (decoder_.Pending() && clock_.Millis() - lastByteMillis_ >= kEscTimeoutMs) decoder_.Flush();
   if (decoder_.Next(out)) return true;
   if (closed_ && !closeReported_) {

@@ -36,6 +36,11 @@ class TerminalInput : public Input {
   // input: 0 when events are ready, the time left until a pending ESC becomes
   // the Esc key, -1 when there is neither.
   int MillisUntilDue() const;
+  // What the main loop's last wait saw of the terminal: false when it ended
+  // (timeout, wake-up or signal) without the terminal being readable; Poll
+  // then tries no read until the next wait says otherwise. True until a
+  // wait has been made.
+  void SetReadable(bool readable) { readable_ = readable; }
 
  private:
   void ReadAvailable();
@@ -49,6 +54,7 @@ class TerminalInput : public Input {
   std::int64_t lastByteMillis_ = 0;
   bool closed_ = false;  // read reported the end of the terminal
   bool closeReported_ = false;
+  bool readable_ = true;
 };
 
 }  // namespace platform

@@ -20,13 +20,15 @@ UniqueFd MakeEventFd() {
 
 }  // namespace
 
-TerminalWaiter::TerminalWaiter(const TerminalInput& input) : input_(input), wake_(MakeEventFd()) {}
+TerminalWaiter::TerminalWaiter(TerminalInput& input) : input_(input), wake_(MakeEventFd()) {}
 
 void TerminalWaiter::Wait(int timeoutMs) {
   int due = input_.MillisUntilDue();
   if (due >= 0 && (timeoutMs < 0 || due < timeoutMs)) timeoutMs = due;
   pollfd fds[2] = {{input_.WaitFd(), POLLIN, 0}, {wake_.Get(), POLLIN, 0}};
-  if (poll(fds, 2, timeoutMs) <= 0) return;  // timeout, or a signal (which woke us too)
+  int ready = poll(fds, 2, timeoutMs);
+  input_.SetReadable(ready > 0 && fds[0].revents != 0);
+  if (ready <= 0) return;  // timeout, or a signal (which woke us too)
   if (fds[1].revents & POLLIN) {
     std::uint64_t count = 0;
     ssize_t ignored = read(wake_.Get(), &count, sizeof count);

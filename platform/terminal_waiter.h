@@ -10,9 +10,11 @@ namespace platform {
 class TerminalWaiter : public Waiter {
  public:
   // Waits on input's fd; a wait is cut short when input has events due (a
-  // lone ESC that is about to become the Esc key). Throws std::system_error
-  // when no eventfd can be made.
-  explicit TerminalWaiter(const TerminalInput& input);
+  // lone ESC that is about to become the Esc key). Each wait tells input
+  // whether the terminal became readable, so that a wait that ended for
+  // another reason costs no read. Throws std::system_error when no eventfd
+  // can be made.
+  explicit TerminalWaiter(TerminalInput& input);
 
   void Wait(int timeoutMs) override;
   // Writes to the eventfd only: safe from any thread and signal handler.
@@ -21,7 +23,7 @@ class TerminalWaiter : public Waiter {
   int WakeFd() const { return wake_.Get(); }
 
  private:
-  const TerminalInput& input_;
+  TerminalInput& input_;
   UniqueFd wake_;
 };
 

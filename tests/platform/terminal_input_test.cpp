@@ -126,6 +126,20 @@ TEST_F(TerminalWaiterTest, ADueEscCutsTheWaitShort) {
   EXPECT_EQ(NextKey(), kbEsc);
 }
 
+// A wait that ends without input (its timeout, a wake-up) leaves nothing
+// to read: the next Poll tries none. Input that came meanwhile waits for the
+// next wait, which returns at once for it.
+TEST_F(TerminalWaiterTest, OnlyAWaitThatSawInputLeadsToARead) {
+  waiter.Wake();
+  WaitMillis(kLong);
+  pipe.Send("a");
+  EXPECT_EQ(NextKey(), 0) << "the wait saw no input";
+  EXPECT_LT(WaitMillis(kLong), kPromptly);
+  EXPECT_EQ(NextKey(), 0x1E61);
+  EXPECT_LT(WaitMillis(0), kPromptly);
+  EXPECT_EQ(NextKey(), 0);
+}
+
 TEST_F(TerminalWaiterTest, QueuedEventsCutTheWaitShort) {
   pipe.Send("ab");
   EXPECT_EQ(NextKey(), 0x1E61);
