@@ -67,4 +67,5 @@ void SelectRendition(TTermScreen& screen);   // 240
 // Answers to the host (report_actions.cpp).
 void StatusAnswer(TTermScreen& screen);      // 172
 void StatusReport(TTermScreen& screen);      // 231
+void OriginStatusReport(TTermScreen& screen);  // 178
 void DeviceAttributes(TTermScreen& screen);  // 244

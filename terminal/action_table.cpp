@@ -29,6 +29,7 @@ constexpr TActionEntry kActionEntries[] = {
     {170, DesignateG1<4>},
     {176, SaveCursorState},
     {177, RestoreCursorState},
+    {178, OriginStatusReport},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},
