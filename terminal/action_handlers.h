@@ -68,4 +68,5 @@ void SelectRendition(TTermScreen& screen);   // 240
 void StatusAnswer(TTermScreen& screen);      // 172
 void StatusReport(TTermScreen& screen);      // 231
 void OriginStatusReport(TTermScreen& screen);  // 178
+void TerminalParameters(TTermScreen& screen);  // 179
 void DeviceAttributes(TTermScreen& screen);  // 244

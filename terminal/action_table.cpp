@@ -30,6 +30,7 @@ constexpr TActionEntry kActionEntries[] = {
     {176, SaveCursorState},
     {177, RestoreCursorState},
     {178, OriginStatusReport},
+    {179, TerminalParameters},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},

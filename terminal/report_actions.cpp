@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/program_state.h"
 #include "terminal/action_handlers.h"
 #include "terminal/term_reply.h"
 
@@ -28,6 +29,19 @@ void OriginStatusReport(TTermScreen& s) {
   }
   const int row = s.CurY - std::min<int>(s.MarginTop, s.Rows() - 1) + 1;
   SendReply(s, kEscape + "[" + std::to_string(row) + ";" + std::to_string(s.CurX + 1) + "R");
+}
+
+// DECREQTPARM: for the request 0 or 1 (answered as 2 or 3) the line as it
+// was opened, in the VT100's codes: parity (1 none, 5 even), bits (1 eight,
+// 2 seven), the same speed both ways (64 1200 baud, 112 9600 baud), clock
+// multiplier 1, no option flags.
+void TerminalParameters(TTermScreen& s) {
+  const int request = s.Step.Params[0];
+  if (request > 1) return;
+  const bool eightBits = Config.FramingLabel.Str() == "8N1";
+  const std::string speed = Config.SpeedLabel.Str() == "1200" ? "64" : "112";
+  SendReply(s, kEscape + "[" + std::to_string(request + 2) + (eightBits ? ";1;1;" : ";5;2;") + speed + ";" +
+                   speed + ";1;0x");
 }
 
 void DeviceAttributes(TTermScreen& s) { SendReply(s, kEscape + "[?1;0c"); }
