@@ -164,8 +164,12 @@ void TConsoleApp::BuildTerminalWindows() {
       InsertWindow(new TScreenWindow(extent, term->Device->Port.Ring())));
   TTermScreen* screen = ScreenWindow != nullptr ? ScreenWindow->Screen : nullptr;
   // The opening emptied the ring: whatever has come since is the screen's too.
-  if (screen != nullptr) screen->ReadPos = 0;
+  if (screen != nullptr) {
+    screen->ReadPos = 0;
+    screen->DeferShow = true;
+  }
   TermWindow = static_cast<TTermWindow*>(InsertWindow(term));
+  if (TermWindow != nullptr) TermWindow->Device->DeferShow = true;
   // Without the terminal window there is no line, and no ring to read.
   if (TermWindow == nullptr && screen != nullptr) screen->Ring = nullptr;
   UpdateLogTitle();
@@ -360,13 +364,30 @@ void TConsoleApp::UpdateLogTitle() {
   if (TermWindow->Frame != nullptr) TermWindow->Frame->DrawView();
 }
 
+void TConsoleApp::GetEvent(TEvent& event) {
+  TApplication::GetEvent(event);
+  if (event.what == evNothing) return;
+  ShowReceived();
+  pacer_.Shown(TEventQueue::Clock()->Millis());
+  if (event.what == evKeyDown) pacer_.KeyPressed();
+}
+
+void TConsoleApp::ShowReceived() {
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->ShowPending();
+  if (TermWindow != nullptr) TermWindow->Device->ShowPending();
+}
+
+// Received bytes are interpreted, watched and logged on every pass; they are
+// shown as the pacer says.
 void TConsoleApp::Idle() {
   TApplication::Idle();
-  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) Interpret(*ScreenWindow->Screen);
+  bool took = false;
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) took = Interpret(*ScreenWindow->Screen);
   if (TermWindow != nullptr) {
-    TermWindow->Device->Receive();
+    took = TermWindow->Device->Receive() || took;
     TermWindow->Device->Log->PollPrinter();
   }
+  if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
   KeepLine();
   RefreshBars();
   // The host asks for the keypad's application keys; the terminal then sends them.
@@ -386,8 +407,8 @@ void TConsoleApp::Idle() {
 
 // At once while the screen has bytes it can take (the rest of a page after
 // a clear) or while the batch can read or send a line; else the clock's next
-// second, or sooner when a batch timer is due; -1 (no limit) when neither
-// has a time.
+// second, or sooner when a batch timer, a new try of the line or the showing
+// of received bytes is due; -1 (no limit) when none has a time.
 int TConsoleApp::IdleTimeout() {
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr && InterpretWaiting(*ScreenWindow->Screen))
     return 0;
@@ -395,7 +416,8 @@ int TConsoleApp::IdleTimeout() {
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
   int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;
-  return SoonestTimeout({clock, timers, retry});
+  int shown = pacer_.MillisToShow(TEventQueue::Clock()->Millis());
+  return SoonestTimeout({clock, timers, retry, shown});
 }
 
 void TConsoleApp::KeepLine() {

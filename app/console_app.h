@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_pacer.h"
 #include "options/child_host.h"
 #include "serial/com_port.h"
 #include "tv/program.h"
@@ -28,6 +29,9 @@ class TConsoleApp : public TApplication, private TChildHost {
   ~TConsoleApp() override;
 
   const TPalette& GetPalette() const override;
+  // Every event finds the terminal views showing what they received; a key
+  // has the next received bytes (its echo) shown at once.
+  void GetEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
   void Idle() override;
   int IdleTimeout() override;
@@ -48,6 +52,8 @@ class TConsoleApp : public TApplication, private TChildHost {
 
  private:
   void BuildTerminalWindows();
+  // Shows what the terminal views received and left to show.
+  void ShowReceived();
   // The running log into the scroll-back, behind a wait box.
   void ReloadLog();
   // Keeps the texts of an opening of the line; a failure shows one error box.
@@ -71,4 +77,5 @@ class TConsoleApp : public TApplication, private TChildHost {
   void ShowErrorLines(const std::string& lines) override;
   // Set when the line brought something while the child ran.
   bool ReceivedDuringChild_ = false;
+  TFramePacer pacer_;
 };

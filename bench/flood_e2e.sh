@@ -9,7 +9,7 @@
 # Usage: flood_e2e.sh KORVELT_PROGRAM MAKE_STREAM_PROGRAM
 #        (picocom: apt-get install picocom)
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 make_stream=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)

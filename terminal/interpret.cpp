@@ -76,8 +76,8 @@ void InterpretByte(TTermScreen& screen) {
   EndStep(screen);
 }
 
-void Interpret(TTermScreen& screen) {
-  if (screen.Ring == nullptr) return;
+bool Interpret(TTermScreen& screen) {
+  if (screen.Ring == nullptr) return false;
   const serial::RxRing& ring = *screen.Ring;
   const std::uint16_t head = ring.RxHead.load(std::memory_order_acquire);
   bool took = false;
@@ -93,10 +93,13 @@ void Interpret(TTermScreen& screen) {
     screen.ReadPos = (screen.ReadPos + 1) & serial::RxRing::kMask;
     InterpretByte(screen);
   }
-  if (!took) return;
+  if (!took) return false;
   EndBellPass();
-  screen.SetCursor(screen.CurX, screen.CurY);
-  screen.DrawView();
+  if (screen.DeferShow && !screen.ClearPending)
+    screen.ShowWaiting = true;
+  else
+    screen.ShowNow();
+  return true;
 }
 
 bool InterpretWaiting(const TTermScreen& screen) {

@@ -8,10 +8,12 @@
 // Takes the bytes from screen.ReadPos up to the ring's RxHead as it is at the
 // call, one step each, and stops early when a clear becomes pending (the rest
 // waits until Draw has done the clear). When it took a byte, rings the bell
-// once if bells came, moves the view's cursor to (CurX, CurY) and redraws
-// the view once. Call it on every idle
-// pass; it does nothing without a ring or while ClearPending.
-void Interpret(TTermScreen& screen);
+// once if bells came and shows the bytes (screen.ShowNow: the view's cursor
+// to (CurX, CurY) and one redraw), or, with screen.DeferShow, leaves the
+// showing to ShowPending; a pending clear is drawn at once all the same, as
+// the bytes after it wait for it. True when it took a byte. Call it on every
+// idle pass; it does nothing without a ring or while ClearPending.
+bool Interpret(TTermScreen& screen);
 
 // True when the ring holds bytes that Interpret would take now: the idle
 // loop must not sleep on them (after a clear has been drawn, the rest of a

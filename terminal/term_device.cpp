@@ -45,15 +45,15 @@ serial::TComOpenResult TTermDevice::OpenPort(std::uint16_t mode) {
   return Port.OpenPort(mode, Config.MouseIrq, XonXoffOption);
 }
 
-void TTermDevice::Receive() {
-  int lines = Limit.y;
-  if (!TakeAndStore(lines)) return;
-  ShowLines(lines, true);
-  NoteActivity();
+bool TTermDevice::Receive() {
+  int lines = pendingLines_.value_or(Limit.y);
+  if (!TakeAndStore(lines)) return false;
+  EndPass(lines);
+  return true;
 }
 
 bool TTermDevice::ReceiveQuietly() {
-  int lines = Limit.y;
+  int lines = pendingLines_.value_or(Limit.y);
   if (!TakeAndStore(lines)) return false;
   ShowLines(lines, false);
   NoteActivity();
@@ -78,10 +78,23 @@ bool TTermDevice::TakeAndStore(int& lines) {
 
 void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return;
-  int lines = Limit.y;
+  int lines = pendingLines_.value_or(Limit.y);
   StoreReceived(bytes, count, lines);
-  ShowLines(lines, true);
+  EndPass(lines);
+}
+
+void TTermDevice::EndPass(int lines) {
+  if (DeferShow)
+    pendingLines_ = lines;
+  else
+    ShowLines(lines, true);
   NoteActivity();
+}
+
+bool TTermDevice::ShowPending() {
+  if (!pendingLines_) return false;
+  ShowLines(*pendingLines_, true);
+  return true;
 }
 
 void TTermDevice::StoreReceived(const std::uint8_t* bytes, std::size_t count, int& lines) {
@@ -164,7 +177,7 @@ void TTermDevice::StoreOut(const std::string& out) {
 void TTermDevice::AddLine(std::string_view s) {
   std::string line(s.substr(0, kMaxLine));
   line.push_back('\n');
-  int lines = Limit.y + 1;
+  int lines = pendingLines_.value_or(Limit.y) + 1;
   MakeRoom(line.size(), lines);
   PutBytes(line);
   ShowLines(lines, false);
@@ -173,6 +186,7 @@ void TTermDevice::AddLine(std::string_view s) {
 void TTermDevice::ShowEnd() { ShowLines(Limit.y, true); }
 
 void TTermDevice::ShowLines(int lines, bool draw) {
+  pendingLines_.reset();
   // The scroll bars would each redraw; the view is drawn once at the end.
   ++DrawLock;
   SetLimit(kColumns, lines);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,8 @@ class TTermDevice : public TTerminal {
   virtual serial::TComOpenResult OpenPort(std::uint16_t mode);
   // Takes the newly received bytes from Port (the run up to the end of the
   // ring and, when they wrap, the one from its start) and handles them as
-  // ReceiveBytes does, with one redraw.
-  virtual void Receive();
+  // ReceiveBytes does, with one redraw. True when there were bytes.
+  virtual bool Receive();
   // Receive without drawing, for while a child program has the terminal:
   // the watchers, the log and the buffer see every byte. True when it took
   // any.
@@ -46,8 +47,14 @@ class TTermDevice : public TTerminal {
   virtual void ShowEnd();
 
   // One pass over received bytes: watchers, line breaks, filter, log, then
-  // the buffer, the scroll range, the cursor and one redraw.
+  // the buffer, the scroll range, the cursor and one redraw. With DeferShow
+  // the last three are left for ShowPending (the received bytes are handled
+  // all the same: only the showing is paced).
   void ReceiveBytes(const std::uint8_t* bytes, std::size_t count);
+  // Shows what a receive pass left to show under DeferShow: the scroll
+  // range, the end in view, the cursor and one redraw; true when it did.
+  bool ShowPending();
+  bool DeferShow = false;
 
   std::uint8_t LastTwo[2]{};
   std::uint8_t PromptPos[5];
@@ -82,5 +89,9 @@ class TTermDevice : public TTerminal {
   // character; one redraw when draw is set.
   void ShowLines(int lines, bool draw);
 
+  // The lines held, when a pass under DeferShow has not shown them yet.
+  std::optional<int> pendingLines_;
+  // Ends a pass that received bytes: shows the lines, or leaves them to ShowPending.
+  void EndPass(int lines);
   platform::Clock& clock_;
 };

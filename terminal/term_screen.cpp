@@ -35,6 +35,18 @@ void TTermScreen::PerformClear() {
   Attr = kClearAttr;
 }
 
+void TTermScreen::ShowNow() {
+  ShowWaiting = false;
+  SetCursor(CurX, CurY);
+  DrawView();
+}
+
+bool TTermScreen::ShowPending() {
+  if (!ShowWaiting) return false;
+  ShowNow();
+  return true;
+}
+
 void TTermScreen::Draw() {
   if (ClearPending) PerformClear();
   const int rows = std::min(Size.y, kRows);

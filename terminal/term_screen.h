@@ -27,6 +27,11 @@ class TTermScreen : public TView {
   // beyond the grid are blank.
   void Draw() override;
 
+  // The cursor to (CurX, CurY) and one redraw.
+  void ShowNow();
+  // Shows what Interpret left to show under DeferShow; true when it did.
+  bool ShowPending();
+
   // The usable area: the view's size limited to the grid, at least one cell.
   // Every cursor and margin the interpreter sets lies within the grid.
   int Rows() const { return Size.y < 1 ? 1 : Size.y > kRows ? kRows : Size.y; }
@@ -75,6 +80,11 @@ class TTermScreen : public TView {
   // The ring this view reads (the port's, kept alive by its owner); Interpret
   // takes nothing while it is null.
   const serial::RxRing* Ring = nullptr;
+  // While set, Interpret leaves the showing of what it took to ShowPending
+  // (drawing is paced to what a person can see); ShowWaiting tells that
+  // there is something to show.
+  bool DeferShow = false;
+  bool ShowWaiting = false;
 
  private:
   void PerformClear();

@@ -265,6 +265,26 @@ TEST_F(DeviceTest, AddLineMakesRoomByDroppingOldestLines) {
   EXPECT_EQ(device->Limit.y, static_cast<int>(held.size()));
 }
 
+// Under DeferShow every byte is watched, cut into lines and logged at once;
+// only the scroll range, the cursor and the redraw wait for ShowPending.
+TEST_F(DeviceTest, UnderDeferShowOnlyTheShowingWaits) {
+  device->DeferShow = true;
+  Receive("ONE\r\nTWO\r\n");
+  Receive("THREE\r\n\x1B\x05");
+  EXPECT_EQ(LoggedLines(), (Lines{"ONE", "TWO", "THREE"}));
+  EXPECT_TRUE(EnquirySeen);
+  EXPECT_EQ(HeldLines(), (Lines{"ONE", "TWO", "THREE", ""}));
+  EXPECT_EQ(device->Draws, 0);
+  EXPECT_EQ(device->Limit.y, 1);
+
+  EXPECT_TRUE(device->ShowPending());
+  EXPECT_EQ(device->Draws, 1);
+  EXPECT_EQ(device->Limit.y, 4);
+  EXPECT_EQ(device->Cursor, TPoint(0, 3));
+  EXPECT_FALSE(device->ShowPending());
+  EXPECT_EQ(device->Draws, 1);
+}
+
 // The start-up reload reads only the end of the log; the scroll-back must
 // hold the same lines as after handing it every line of the file.
 TEST_F(DeviceTest, ReloadingTheLogsTailHoldsWhatAFullReplayHolds) {

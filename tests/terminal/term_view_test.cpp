@@ -77,6 +77,34 @@ TEST_F(TermViewTest, APassRedrawsOnceAndOnlyWhenItTookBytes) {
   EXPECT_EQ(s->Draws, 1);
 }
 
+TEST_F(TermViewTest, UnderDeferShowAPassLeavesTheShowingButDrawsAClearAtOnce) {
+  TCountingScreen* s = Shown(TRect(0, 1, 80, 25));
+  s->DrawView();
+  s->Draws = 0;
+  s->DeferShow = true;
+  Feed("one\r\ntwo");
+  EXPECT_TRUE(Interpret(*s));
+  EXPECT_EQ(s->Draws, 0);
+  EXPECT_TRUE(s->ShowWaiting);
+  EXPECT_EQ(s->Cells[1][2] & 0xFF, 'o');  // interpreted all the same
+  Feed("three");
+  EXPECT_TRUE(Interpret(*s));
+  EXPECT_TRUE(s->ShowPending());
+  EXPECT_EQ(s->Draws, 1);
+  EXPECT_EQ(s->Cursor, TPoint(8, 1));
+  EXPECT_FALSE(s->ShowPending());
+  EXPECT_FALSE(Interpret(*s));
+
+  Feed("\x1B[2Jnew");
+  EXPECT_TRUE(Interpret(*s));
+  EXPECT_EQ(s->Draws, 2);  // the clear, for the bytes after it
+  EXPECT_FALSE(s->ClearPending);
+  EXPECT_TRUE(Interpret(*s));
+  EXPECT_TRUE(s->ShowPending());
+  EXPECT_EQ(s->Cursor, TPoint(3, 0));
+  EXPECT_EQ(Row(1).substr(0, 5), "new  ");
+}
+
 TEST_F(TermViewTest, AShownScreenClearsAtTheEndOfThePassAndTakesTheRestNextPass) {
   TCountingScreen* s = Shown(TRect(0, 1, 80, 25));
   s->DrawView();
