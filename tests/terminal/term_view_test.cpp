@@ -95,7 +95,7 @@ TEST_F(TermViewTest, UnderDeferShowAPassLeavesTheShowingButDrawsAClearAtOnce) {
   EXPECT_FALSE(s->ShowPending());
   EXPECT_FALSE(Interpret(*s));
 
-  Feed("\x1B[2Jnew");
+  Feed("\fnew");
   EXPECT_TRUE(Interpret(*s));
   EXPECT_EQ(s->Draws, 2);  // the clear, for the bytes after it
   EXPECT_FALSE(s->ClearPending);
