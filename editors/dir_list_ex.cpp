@@ -4,13 +4,6 @@
 #include "tv/file_path.h"
 #include "tv/message_box.h"
 
-TSearchRec TDirListEx::GetKey(const std::string& text) {
-  TSearchRec key;
-  key.Attr = faDirectory;
-  key.Name = text;
-  return key;
-}
-
 void TDirListEx::ReadDirectory(const std::string& wildCard) {
   std::string dir = SplitPath(FExpand(wildCard)).Dir;
   auto list = std::make_unique<TFileCollectionEx>(5, 5);

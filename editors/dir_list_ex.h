@@ -8,8 +8,6 @@ class TDirListEx : public TFileListEx {
  public:
   using TFileListEx::TFileListEx;
 
-  // The record the incremental search looks for: a directory named text.
-  TSearchRec GetKey(const std::string& text) override;
   // The subdirectories of wildCard's directory (none beginning with ".")
   // and, below the root, ".." first; "Too many directories." when not all
   // fitted. Reading announces no entry.

@@ -15,12 +15,8 @@ void TFileListEx::FocusItem(int item) {
 }
 
 void TFileListEx::HandleEvent(TEvent& event) {
-  if (event.what == evBroadcast && event.message.command == cmReceivedFocus &&
-      event.message.infoPtr == this) {
-    FocusItem(Focused);
-  } else if (event.what == evMouseDown && (event.mouse.eventFlags & meDoubleClick)) {
+  if (event.what == evMouseDown && (event.mouse.eventFlags & meDoubleClick))
     Message(Owner, evBroadcast, cmRecordHistory, nullptr);
-  }
   TFileList::HandleEvent(event);
 }
 

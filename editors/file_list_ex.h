@@ -10,8 +10,8 @@ class TFileListEx : public TFileList {
 
   // Nothing on an empty list.
   void FocusItem(int item) override;
-  // Getting the focus re-announces the focused entry; a double click first
-  // asks the dialog to record the name field in its history.
+  // A double click first asks the dialog to record the name field in its
+  // history.
   void HandleEvent(TEvent& event) override;
   // The dialog's directory list reads wildCard's directory first; then the
   // list holds the matching files; "Too many files." when not all fitted.

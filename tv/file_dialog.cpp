@@ -119,8 +119,10 @@ bool TFileDialog::ChangeDirectory(const std::string& dir, std::uint16_t command)
     return false;
   }
   Directory = WithSlash(dir);
-  if (command != cmFileInit) FileList->Select();
+  // Read first: the list announces its entry as it takes the focus, and an
+  // entry of the old directory would name a file the new one does not hold.
   ReadDirectory();
+  if (command != cmFileInit) FileList->Select();
   return true;
 }
 

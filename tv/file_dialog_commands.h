@@ -9,7 +9,8 @@ enum : std::uint16_t {
   cmFileClear = 802,    // the Clear (Erase) button: ends the dialog without validation
   cmFileInit = 803,     // validation of a start pattern given by SetData
   cmChangeDir = 804,    // a directory tree line was chosen; infoPtr its TDirEntry
-  // Broadcast by a file list with infoPtr the focused TSearchRec.
+  // Broadcast by a file list with infoPtr the focused TSearchRec, or null
+  // when the list is empty.
   cmFileFocused = 806,
   // Broadcast by a file list with infoPtr the chosen TSearchRec.
   cmFileDoubleClicked = 807,

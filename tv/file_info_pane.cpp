@@ -58,10 +58,9 @@ void TFileInfoPane::Draw() {
 
 void TFileInfoPane::HandleEvent(TEvent& event) {
   TView::HandleEvent(event);
-  if (event.what == evBroadcast && event.message.command == cmFileFocused &&
-      event.message.infoPtr != nullptr) {
-    FileBlock = *static_cast<const TSearchRec*>(event.message.infoPtr);
-    HasFile = true;
+  if (event.what == evBroadcast && event.message.command == cmFileFocused) {
+    HasFile = event.message.infoPtr != nullptr;
+    FileBlock = HasFile ? *static_cast<const TSearchRec*>(event.message.infoPtr) : TSearchRec();
     DrawView();
   }
 }

@@ -16,7 +16,8 @@ class TFileInfoPane : public TView {
   void Draw() override;
   // Palette: 1 the text (the dialog's info-pane colour).
   const TPalette& GetPalette() const override;
-  // Keeps the record of each cmFileFocused broadcast and redraws.
+  // Keeps the record of each cmFileFocused broadcast (none for an empty
+  // list) and redraws.
   void HandleEvent(TEvent& event) override;
 
   TSearchRec FileBlock;

@@ -12,15 +12,16 @@ std::string TFileInputLine::OwnerWildCard() const {
   return dialog != nullptr ? dialog->WildCard : "*";
 }
 
-std::string TFileInputLine::FocusedText(const TSearchRec& rec) {
-  return rec.IsDirectory() ? rec.Name + "/" + OwnerWildCard() : rec.Name;
+std::string TFileInputLine::FocusedText(const TSearchRec* rec) {
+  if (rec == nullptr) return OwnerWildCard();
+  return rec->IsDirectory() ? rec->Name + "/" + OwnerWildCard() : rec->Name;
 }
 
 void TFileInputLine::HandleEvent(TEvent& event) {
   TInputLine::HandleEvent(event);
   if (event.what == evBroadcast && event.message.command == cmFileFocused &&
-      event.message.infoPtr != nullptr && !(State & sfSelected)) {
-    Data = FocusedText(*static_cast<const TSearchRec*>(event.message.infoPtr));
+      !(State & sfSelected)) {
+    Data = FocusedText(static_cast<const TSearchRec*>(event.message.infoPtr));
     if (static_cast<int>(Data.size()) > MaxLen) Data.resize(static_cast<std::size_t>(MaxLen));
     SelectAll(false);
     DrawView();

@@ -72,14 +72,16 @@ std::string TFileList::GetText(int item, int maxLen) {
   return text.substr(0, static_cast<std::size_t>(std::max(0, maxLen)));
 }
 
-TSearchRec TFileList::GetKey(const std::string& text) {
-  TSearchRec key;
-  key.Name = text;
-  key.Attr = faArchive;
-  return key;
+void TFileList::HandleEvent(TEvent& event) {
+  if (event.what == evBroadcast && event.message.command == cmReceivedFocus &&
+      event.message.infoPtr == this)
+    AnnounceFocused();
+  TSortedListBox::HandleEvent(event);
 }
 
-int TFileList::SearchIndex(const std::string& text) { return List_->Search(GetKey(text)).index; }
+void TFileList::AnnounceFocused() {
+  Message(Owner, evBroadcast, cmFileFocused, const_cast<TSearchRec*>(FocusedRec()));
+}
 
 const TSearchRec* TFileList::FocusedRec() const {
   return Focused >= 0 && Focused < List_->Count() ? &List_->At(Focused) : nullptr;
@@ -90,10 +92,8 @@ void TFileList::NewList(std::unique_ptr<TFileCollection> list, bool announce) {
   ResetSearch();
   SetRange(List_->Count());
   TopItem = 0;
-  if (announce)
-    FocusItem(0);
-  else
-    TSortedListBox::FocusItem(0);
+  TSortedListBox::FocusItem(0);
+  if (announce) AnnounceFocused();
   DrawView();
 }
 

@@ -1,7 +1,9 @@
 // TFileList: the list of a file dialog: the files of a directory matching
 // the dialog's wildcard, then its subdirectories and the parent entry, in two
 // columns; focusing an entry tells the dialog (cmFileFocused), choosing one
-// (double click) asks the dialog to accept it (cmFileDoubleClicked).
+// (double click) asks the dialog to accept it (cmFileDoubleClicked). A list
+// that gets the focus tells its focused entry again, so that the name field
+// and the info pane follow the list the operator is in.
 #pragma once
 #include <memory>
 #include <string>
@@ -25,16 +27,17 @@ class TFileList : public TSortedListBox {
   void SelectItem(int item) override;
   // The entry's name; directories end with "/".
   std::string GetText(int item, int maxLen) override;
-  // The record the incremental search looks for: a file named text.
-  virtual TSearchRec GetKey(const std::string& text);
-  int SearchIndex(const std::string& text) override;
+  void HandleEvent(TEvent& event) override;
+  // Broadcasts cmFileFocused to the owner with the focused record, or with
+  // no record (a null infoPtr) when the list is empty.
+  void AnnounceFocused();
   // Reads the list for wildCard, a path whose last component is the pattern
   // ("/home/op/logs/*.LOG"; relative to the current directory): the matching
   // plain files, every subdirectory and the parent entry. Names that begin
   // with "." are hidden and left out. Shows "Too many files." when not all could be kept.
   virtual void ReadDirectory(const std::string& wildCard);
-  // Shows list (may be empty) from its first entry; with announce, focusing
-  // that entry is broadcast as any focus change is.
+  // Shows list (may be empty) from its first entry; with announce, that
+  // entry, or that there is none, is broadcast (AnnounceFocused).
   void NewList(std::unique_ptr<TFileCollection> list, bool announce = true);
   TFileCollection* List() const { return List_.get(); }
   // The focused record, or nullptr for an empty list.

@@ -1,13 +1,15 @@
 #include "tv/sorted_list_box.h"
 
+#include "tv/editor_search.h"
+
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
+// Names sort by their bytes, so "zeta" and "Zeta" stand apart: the search
+// looks at every item rather than where the text would sort.
 bool StartsWith(const std::string& text, const std::string& prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Lower(text[i]) != Lower(prefix[i])) return false;
+    if (UpCase437(text[i]) != UpCase437(prefix[i])) return false;
   return true;
 }
 
@@ -17,9 +19,9 @@ TSortedListBox::TSortedListBox(const TRect& bounds, int numCols, TScrollBar* scr
     : TListViewer(bounds, numCols, nullptr, scrollBar) {}
 
 bool TSortedListBox::FindItem(const std::string& text) {
-  int index = SearchIndex(text);
-  if (index < 0 || index >= Range) return false;
-  if (!StartsWith(GetText(index, 255), text)) return false;
+  int index = 0;
+  while (index < Range && !StartsWith(GetText(index, 255), text)) ++index;
+  if (index >= Range) return false;
   FocusItem(index);
   DrawView();
   SearchFocus = index;

@@ -1,6 +1,7 @@
 // TSortedListBox: a list viewer over a sorted list that finds its items as
 // the operator types: each character typed extends the search text, and the
-// first item whose text begins with it becomes the focused one.
+// first item whose text begins with it, in capitals or small letters alike,
+// becomes the focused one.
 #pragma once
 #include <string>
 
@@ -14,16 +15,14 @@ class TSortedListBox : public TListViewer {
   // a character that matches no item is dropped (the focus stays). Moving
   // the focus in any other way starts a new search.
   void HandleEvent(TEvent& event) override;
-  // The index at which an item for the search text stands, or would stand,
-  // in the sorted list.
-  virtual int SearchIndex(const std::string& text) = 0;
   // Starts a new search (after the list changed).
   void ResetSearch() { SearchText.clear(); }
 
   std::string SearchText;
 
  private:
-  // Focuses the item for text when its text begins with it; false when none.
+  // Focuses the first item whose text begins with text, case ignored; false
+  // when none does.
   bool FindItem(const std::string& text);
   int SearchFocus = -1;  // the item the search last focused
 };

@@ -3,6 +3,8 @@
 // the directory line, and what the buttons return.
 #include "editors/file_dialog_ex.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <typeinfo>
 
@@ -335,4 +337,79 @@ TEST_F(FileDialogExTest, ADoubleClickedDirectoryChangesToItAndRecordsTheField) {
   EXPECT_EQ(app.DeskTop->ExecView(run), cmCancel);
   EXPECT_EQ(run->Directory, dir + "/sub/");
   EXPECT_EQ(HistoryStr(2, 0), "sub/*.LOG");
+}
+
+TEST_F(FileDialogExTest, EveryChangeOfDirectoryShowsTheNewDirectoryInFieldLineAndPane) {
+  MakeFile("zdir/Zeta.LOG", "text");
+  MakeFile("zdir/b.txt", "text");
+  MakeFile("Sub1/notes.txt", "text");
+  MakeFile("locked/secret.LOG", "text");
+  std::filesystem::permissions(dir + "/locked", std::filesystem::perms::none);
+  const bool canLock = geteuid() != 0;  // root reads any directory
+  struct Case {
+    std::string start;     // the start pattern, below dir
+    std::string typed;     // typed into the name field, then Enter
+    std::string shownDir;  // the directory listed then, below dir
+    std::string field;     // the name field then, below dir
+    std::string pane;      // the start of the info pane then
+  } cases[] = {
+      {"*.LOG", "zdir/*.LOG", "zdir/", "zdir/Zeta.LOG", "Zeta.LOG      4"},
+      {"*.LOG", "Another/*.LOG", "Another/", "Another/*.LOG", ""},  // nothing matches
+      {"sub/*.LOG", "../Sub1/*.LOG", "Sub1/", "Sub1/*.LOG", ""},
+      {"sub/*.LOG", "../zdir", "zdir/", "zdir/Zeta.LOG", "Zeta.LOG"},  // a directory's name
+      {"zdir/*.LOG", "../Sub1/*.txt", "Sub1/", "Sub1/notes.txt", "notes.txt"},
+      {"*.LOG", "locked/*.LOG", "locked/", "locked/*.LOG", ""},
+  };
+  auto text = [this](int x, int y, int width) {
+    TPoint at = dialog->MakeGlobal({x, y});
+    return Row(at.y).substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(width));
+  };
+  auto padded = [](std::string s, std::size_t width) {
+    s.resize(width, ' ');
+    return s;
+  };
+  for (const Case& c : cases) {
+    if (c.typed.starts_with("locked") && !canLock) continue;
+    delete dialog;
+    Make(0x000F, dir + "/" + c.start);
+    app.Redraw();
+    dialog->FileList->Select();  // the field now follows the lists
+    dialog->FileName->Select();
+    dialog->FileName->Data = c.typed;
+    EXPECT_FALSE(dialog->Valid(cmOK)) << c.typed;
+    // What the operator sees without a full redraw.
+    EXPECT_EQ(dialog->Directory, dir + "/" + c.shownDir) << c.typed;
+    EXPECT_EQ(dialog->FileName->Data, dir + "/" + c.field) << c.typed;
+    EXPECT_EQ(text(2, 4, 29), padded(" " + dir + "/" + c.shownDir, 29)) << c.typed;
+    std::string pane = text(2, 16, 45);
+    EXPECT_EQ(pane.substr(0, c.pane.size() + 1), " " + c.pane) << c.typed;
+    if (c.pane.empty()) {
+      EXPECT_EQ(pane, std::string(45, ' ')) << c.typed;
+    }
+    EXPECT_TRUE(dialog->FileList->GetState(sfSelected)) << c.typed;
+  }
+  std::filesystem::permissions(dir + "/locked", std::filesystem::perms::owner_all);
+}
+
+TEST_F(FileDialogExTest, TypingInEitherListFindsEntriesInCapitalsOrSmallLetters) {
+  MakeFile("Zeta.LOG", "text");
+  Make(0x000F);
+  struct Case {
+    bool dirList;
+    std::string typed;
+    std::string found;
+  } cases[] = {
+      {false, "z", "Zeta.LOG"}, {false, "ZE", "Zeta.LOG"}, {false, "b", "Beta.LOG"},
+      {true, "a", "Another/"},  {true, "S", "sub/"},       {true, "AN", "Another/"},
+  };
+  for (const Case& c : cases) {
+    TFileList* list = c.dirList ? static_cast<TFileList*>(dialog->DirList) : dialog->FileList;
+    list->Select();
+    list->ResetSearch();
+    for (char ch : c.typed) {
+      TEvent e = MakeKeyEvent(static_cast<std::uint8_t>(ch));
+      dialog->HandleEvent(e);
+    }
+    EXPECT_EQ(list->GetText(list->Focused, 80), c.found) << c.typed;
+  }
 }

@@ -12,15 +12,16 @@
 
 namespace {
 
-// Remembers the records the list announces.
+// Remembers the names of the records the list announces ("" for none).
 class TFocusWatcher : public TView {
  public:
   TFocusWatcher() : TView(TRect(0, 0, 1, 1)) { EventMask |= evBroadcast; }
   void HandleEvent(TEvent& event) override {
-    if (event.what != evBroadcast || event.message.infoPtr == nullptr) return;
+    if (event.what != evBroadcast) return;
+    std::uint16_t command = event.message.command;
+    if (command != cmFileFocused && command != cmFileDoubleClicked) return;
     auto* rec = static_cast<const TSearchRec*>(event.message.infoPtr);
-    if (event.message.command == cmFileFocused) Focused.push_back(rec->Name);
-    if (event.message.command == cmFileDoubleClicked) Chosen.push_back(rec->Name);
+    (command == cmFileFocused ? Focused : Chosen).push_back(rec != nullptr ? rec->Name : "");
   }
   std::vector<std::string> Focused, Chosen;
 };
@@ -35,6 +36,7 @@ class FileListTest : public FileDirTest {
     app.DeskTop->Insert(dialog);
     dialog->Select();
     list->Select();
+    watcher->Focused.clear();
   }
   ~FileListTest() override { delete dialog; }
 
@@ -68,13 +70,22 @@ TEST_F(FileListTest, TheRootHasNoParentAndAMissingDirectoryOnlyTheParent) {
   EXPECT_EQ(Texts(*list), (std::vector<std::string>{"../"}));
 }
 
-TEST_F(FileListTest, ReadingAnnouncesTheFirstEntryAndFocusingAnnouncesEach) {
+TEST_F(FileListTest, ReadingAnnouncesTheFirstEntryOrNoneAndFocusingAnnouncesEach) {
   list->ReadDirectory(dir + "/*.log");
   list->FocusItem(1);
   EXPECT_EQ(watcher->Focused, (std::vector<std::string>{"Beta.LOG", "zeta.log"}));
   list->NewList(std::make_unique<TFileCollection>());
-  EXPECT_EQ(watcher->Focused.size(), 2u);  // an empty list announces nothing
+  // An empty list says that nothing is focused, so that nobody keeps
+  // showing an entry of the list before.
+  EXPECT_EQ(watcher->Focused, (std::vector<std::string>{"Beta.LOG", "zeta.log", ""}));
   EXPECT_EQ(list->FocusedRec(), nullptr);
+  list->ReadDirectory(dir + "/*.log");
+  list->FocusItem(1);
+  watcher->Focused.clear();
+  watcher->Options |= ofSelectable;
+  watcher->Select();
+  list->Select();  // back in the list, which tells its entry again
+  EXPECT_EQ(watcher->Focused, (std::vector<std::string>{"zeta.log"}));
 }
 
 TEST_F(FileListTest, SpaceOnAnEntryChoosesIt) {
