@@ -37,7 +37,8 @@ build: deps $(BUILD)/build.ninja
 
 # The console runs in its own working directory, where it keeps its files.
 run: build
-	tools/run_console.sh $(PROGRAM) $(abspath $(BUILD))/tools/s12sim/s12sim $(RUN_DIR) data
+	tools/run_console.sh $(PROGRAM) $(abspath $(BUILD))/tools/s12sim/s12sim $(RUN_DIR) data \
+	  $(abspath $(BUILD))/tools/zentrix_data/make_zentrix_data
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

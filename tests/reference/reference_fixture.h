@@ -32,15 +32,12 @@ class ReferenceTest : public TvTest {
     return s;
   }
   // Runs action; the screen of each modal box it shows is kept in Boxes and
-  // the box answered with answer.
+  // the box answered with answer (an empty entry when it showed none).
   void Answering(std::uint16_t answer, const std::function<void()>& action) {
     std::size_t before = Boxes.size();
-    bool answered = false;
     app.OnIdle = [&] {
-      if (answered) return;
       Boxes.push_back(Screen());
       input.PushKey(answer);
-      answered = true;
     };
     action();
     app.OnIdle = nullptr;
