@@ -317,8 +317,7 @@ class LookupDialogTest : public LookupTest {
  protected:
   // Types text into the dialog at its first idle pass, then the keys.
   void Script(const std::string& text, std::vector<std::uint16_t> keys) {
-    bool done = false;
-    app.OnIdle = [this, text, keys, &done]() mutable {
+    app.OnIdle = [this, text, keys, done = false]() mutable {
       if (done) return;
       Shown = Screen();
       for (char c : text) input.PushKey(static_cast<std::uint8_t>(c));
