@@ -12,10 +12,11 @@ set -euo pipefail
 program=$(realpath "$1")
 make_stream=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/log_config.sh"
 work=$(mktemp -d)
 peer=""
 socket=""
-panes="cfg console cat picocom"
+panes="console cat picocom"
 # Ends the panes by name (run_pane runs in a subshell that does not share
 # $socket) and removes their sockets, then the peer and the files. Runs
 # under set -e, so nothing in it may fail.
@@ -87,24 +88,10 @@ run_pane() {
 mkdir -p "$work/run"
 # The console filters with the sequence tables it is shipped with.
 cp "$here/../data/KORVELT.ANS" "$work/run/"
-# The console's own default configuration, then with the log on (LogMode 1
-# at offset 6, LogName at 188).
+# The console's own default configuration with the log on.
 start_peer cfg
-new_pane cfg "KORVELT_COM2=$line $program"
-for _ in $(seq 100); do pane_shows "COM2" && break; sleep 0.1; done
-tmux -L "$socket" send-keys M-x
-for _ in $(seq 100); do [ -s "$work/run/KORVELT.CFG" ] && break; sleep 0.1; done
-end_pane
+write_log_config "$program" "$line" "$work/run" "$work/run/FLOOD.LOG"
 stop_peer
-python3 - "$work/run/KORVELT.CFG" "$work/run/FLOOD.LOG" <<'PY'
-import sys
-path, log = sys.argv[1], sys.argv[2].encode()
-data = bytearray(open(path, "rb").read())
-data[6] = 1
-data[188] = len(log)
-data[189:189 + len(log)] = log
-open(path, "wb").write(bytes(data))
-PY
 
 start_peer console
 console=$(LOG="$work/run/FLOOD.LOG" run_pane console "KORVELT_COM2=$line $program" "COM2")
