@@ -28,6 +28,7 @@
 #include "core/batch_state.h"
 #include "core/user_keys_state.h"
 #include "editors/editor_windows.h"
+#include "editors/log_edit_window.h"
 #include "logging/log_file.h"
 #include "options/external_tools.h"
 #include "platform/signals.h"
@@ -95,6 +96,8 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
   // "Save file as" is the file dialog.
   TEditor::EditorDialog = StdEditorDialog;
   EditorFileDialog = FileDialogEditorHook;
+  // No editor writes over the active log.
+  TFileEditor::SaveCheck = ActiveLogSaveCheck;
 
   InitViews();
   ClipWindow = CreateClipWindow(*this);
@@ -245,12 +248,6 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
   }
   if (command == cmForce) {
     BatchReady = true;
-    return true;
-  }
-  if (command == cmLoggingOff || (command == cmLogStatus && Config.LogMode != kLogModeOff)) {
-    if (TermWindow != nullptr) TermWindow->Device->Log->CloseLog();
-    Config.LogMode = kLogModeOff;
-    RefreshFlags |= kRefreshStatusLine;
     return true;
   }
   if (command >= cmVideo25 && command <= cmVideo34) {

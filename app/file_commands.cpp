@@ -1,11 +1,17 @@
 #include "app/file_commands.h"
 
 #include "app/console_app.h"
+#include "app/logfile_dialog.h"
 #include "app/standard_boxes.h"
 #include "batch/batchfile_dialog.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
+#include "core/program_state.h"
 #include "core/user_keys_state.h"
+#include "logging/log_file.h"
+#include "terminal/term_device.h"
+#include "terminal/term_window.h"
+#include "tv/file_dialog_commands.h"
 #include "userkeys/user_key_run.h"
 #include "userkeys/userkeyfile_dialog.h"
 
@@ -17,6 +23,25 @@ void UserKey(std::size_t index) {
   else RunUserKey(index);
 }
 
+TLogFile* Log(TConsoleApp& app) {
+  return app.TermWindow != nullptr ? app.TermWindow->Device->Log.get() : nullptr;
+}
+
+void LoggingOff(TConsoleApp& app) {
+  if (TLogFile* log = Log(app)) log->CloseLog();
+  Config.LogMode = kLogModeOff;
+}
+
+// The dialog's choice opens the log: appending, anew, or the day's file.
+void ChooseLog(TConsoleApp& app) {
+  std::uint16_t result = LogfileDialog();
+  TLogFile* log = Log(app);
+  if (log == nullptr) return;
+  if (result == cmOK) log->OpenLog(kLogAppend);
+  else if (result == cmFileReplace) log->OpenLog(kLogAnew);
+  else if (result == cmFileClear) log->OpenLog(kLogAutomatic);
+}
+
 }  // namespace
 
 bool DispatchFileCommand(TConsoleApp& app, std::uint16_t command) {
@@ -25,13 +50,26 @@ bool DispatchFileCommand(TConsoleApp& app, std::uint16_t command) {
     return true;
   }
   switch (command) {
+    case cmLogfile:
+      ChooseLog(app);
+      break;
+    case cmLoggingOff:
+      LoggingOff(app);
+      break;
+    // The status item switches logging off, or on through the dialog.
+    case cmLogStatus:
+      if (Config.LogMode != kLogModeOff) LoggingOff(app);
+      else ChooseLog(app);
+      break;
     case cmBatchfile:
       BatchfileDialog(app);
-      return true;
+      break;
     case cmUserKeyfile:
       UserKeyfileDialog(app);
-      return true;
+      break;
     default:
       return false;
   }
+  RefreshFlags |= kRefreshStatusLine;
+  return true;
 }

@@ -31,11 +31,10 @@ bool TLogEditWindow::ShowsActiveLog() const {
   return Editor != nullptr && IsActiveLog(Editor->FileName);
 }
 
-void TLogEditWindow::GuardSave(TEvent& event) {
-  if (MessageBox(ActiveLogMessage(Editor->FileName), mfWarning | mfOKCancel) == cmOK)
-    event.message.command = cmSaveAs;
-  else
-    ClearEvent(event);
+TSaveCheck ActiveLogSaveCheck(const std::string& name) {
+  if (!IsActiveLog(name)) return TSaveCheck::Write;
+  return MessageBox(ActiveLogMessage(name), mfWarning | mfOKCancel) == cmOK ? TSaveCheck::AskName
+                                                                            : TSaveCheck::Cancel;
 }
 
 void TLogEditWindow::GuardClose(TEvent& event) {
@@ -53,11 +52,8 @@ void TLogEditWindow::GuardClose(TEvent& event) {
 }
 
 void TLogEditWindow::HandleEvent(TEvent& event) {
-  if (event.what == evCommand && ShowsActiveLog()) {
-    if (event.message.command == cmSave)
-      GuardSave(event);
-    else if (event.message.command == cmClose && ClosesWindow(event, this) && Editor->Modified)
-      GuardClose(event);
-  }
+  if (event.what == evCommand && event.message.command == cmClose && ClosesWindow(event, this) &&
+      ShowsActiveLog() && Editor->Modified)
+    GuardClose(event);
   TEditWindow::HandleEvent(event);
 }

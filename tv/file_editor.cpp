@@ -78,11 +78,33 @@ bool TFileEditor::LoadFile() {
   return SetText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
-bool TFileEditor::Save() { return FileName.empty() ? SaveAs() : SaveFile(); }
+TSaveCheck (*TFileEditor::SaveCheck)(const std::string& name) = nullptr;
+
+namespace {
+
+TSaveCheck CheckSave(const std::string& name) {
+  return TFileEditor::SaveCheck != nullptr ? TFileEditor::SaveCheck(name) : TSaveCheck::Write;
+}
+
+}  // namespace
+
+bool TFileEditor::Save() {
+  if (FileName.empty()) return SaveAs();
+  switch (CheckSave(FileName)) {
+    case TSaveCheck::Write: return SaveFile();
+    case TSaveCheck::AskName: return SaveAs();
+    default: return false;
+  }
+}
 
 bool TFileEditor::SaveAs() {
   std::string name = FileName;
-  if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
+  for (;;) {
+    if (EditorDialog(edSaveAs, &name) == cmCancel || name.empty()) return false;
+    TSaveCheck check = CheckSave(name);
+    if (check == TSaveCheck::Write) break;
+    if (check == TSaveCheck::Cancel) return false;
+  }
   FileName = name;
   Message(Owner, evBroadcast, cmUpdateTitle, this);
   bool saved = SaveFile();

@@ -7,8 +7,17 @@
 
 #include "tv/editor.h"
 
+// What a save to a name may do: write the file, ask for another name, or
+// not save at all.
+enum class TSaveCheck { Write, AskName, Cancel };
+
 class TFileEditor : public TEditor {
  public:
+  // Asked before the text is written to a name (by Save, and by SaveAs for
+  // the name chosen); a program that keeps some of its files from being
+  // replaced puts its own in. Null: every name is written.
+  static TSaveCheck (*SaveCheck)(const std::string& name);
+
   // Loads fileName unless it is empty. A name of no existing file starts an
   // empty text under that name. A file that cannot be read or is no plain
   // file (edReadError), or is longer than the buffer (edFileTooLarge), is
@@ -19,10 +28,11 @@ class TFileEditor : public TEditor {
   // cmSave and cmSaveAs.
   void HandleEvent(TEvent& event) override;
   bool LoadFile();
-  // Saves under FileName, or asks for a name first when there is none.
+  // Saves under FileName, or asks for a name first when there is none or
+  // SaveCheck wants another one.
   bool Save();
-  // Asks for a name (edSaveAs), takes it and saves; the clipboard forgets
-  // the name again afterwards.
+  // Asks for a name (edSaveAs), again while SaveCheck wants another one,
+  // takes it and saves; the clipboard forgets the name again afterwards.
   bool SaveAs();
   // Writes the text to FileName: every line break as CR LF, through a
   // temporary file that replaces the old one only when it is complete (the

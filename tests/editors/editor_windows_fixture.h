@@ -17,6 +17,7 @@
 #include "editors/log_edit_window.h"
 #include "tests/support/temp_files.h"
 #include "tests/tv/editor_fixture.h"
+#include "tv/file_editor.h"
 
 class EditorWindowsTest : public TvTest {
  protected:
@@ -24,11 +25,13 @@ class EditorWindowsTest : public TvTest {
     ResetProgramState();
     ScriptedDialogs::Reset();
     TEditor::EditorDialog = ScriptedDialogs::Dialog;
+    TFileEditor::SaveCheck = ActiveLogSaveCheck;
     clipWindow = CreateClipWindow(app);
   }
   ~EditorWindowsTest() override {
     DisposeClipWindow(clipWindow);
     TEditor::EditorDialog = DefEditorDialog;
+    TFileEditor::SaveCheck = nullptr;
     ResetProgramState();
   }
 

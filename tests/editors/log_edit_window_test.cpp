@@ -146,16 +146,46 @@ TEST_F(LogEditWindowTest, AnotherNameOfTheLogFileIsTheLogToo) {
   EXPECT_FALSE(IsActiveLog(LogPath()));
 }
 
-TEST_F(LogEditWindowTest, AnUntitledWindowSavedUnderTheLogsNameIsNotProtected) {
+TEST_F(LogEditWindowTest, SaveAsOntoTheActiveLogAsksAgainOrSavesNothing) {
+  struct Case {
+    const char* name;
+    std::uint16_t answerKey;  // to "is active Logfile and read only!"
+    std::vector<int> asked;
+  };
+  const Case cases[] = {
+      {"OK: another name is asked for (and cancelled)", platform::kbEnter, {edSaveAs, edSaveAs}},
+      {"Cancel: nothing is saved", platform::kbEsc, {edSaveAs}},
+  };
   StartLog(LogPath());
-  TEditWindow* w = NewEditorWindow(app);
-  ASSERT_NE(w, nullptr);
-  w->Editor->InsertText("fresh", false);
-  ScriptedDialogs::Answers = {cmOK};
-  ScriptedDialogs::SaveAsName = LogPath();
-  Command(cmSave);
-  EXPECT_EQ(ScriptedDialogs::Asked, std::vector<int>{edSaveAs});
-  EXPECT_EQ(ReadText(LogPath()), "fresh");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedDialogs::Reset();
+    TEditWindow* w = NewEditorWindow(app);
+    ASSERT_NE(w, nullptr);
+    w->Editor->InsertText("fresh", false);
+    ScriptedDialogs::Answers = {cmOK};
+    ScriptedDialogs::SaveAsName = LogPath();
+    std::string shown = ScreenDuring(c.answerKey, [&] { Command(cmSaveAs); });
+    EXPECT_NE(shown.find("is active Logfile and read only!"), std::string::npos) << shown;
+    EXPECT_EQ(ScriptedDialogs::Asked, c.asked);
+    EXPECT_EQ(ReadText(LogPath()), "log line\r\n") << "the logged lines stay";
+    EXPECT_TRUE(w->Editor->Modified);
+    delete w;
+  }
+}
+
+TEST_F(LogEditWindowTest, TheQuestionAtTheEndNeverWritesTheActiveLog) {
+  StartLog(LogPath());
+  TEditWindow* w = OpenChangedLog();
+  // Yes to "save changes?", then the log's question is cancelled: the end
+  // is refused and the log keeps its lines.
+  ScriptedDialogs::Answers = {cmYes};
+  bool ended = true;
+  std::string shown = ScreenDuring(platform::kbEsc, [&] { ended = w->Valid(cmQuit); });
+  EXPECT_NE(shown.find("is active Logfile and read only!"), std::string::npos) << shown;
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(ReadText(LogPath()), "log line\r\n");
+  EXPECT_EQ(ScriptedDialogs::Asked, std::vector<int>{edSaveModify});
 }
 
 }  // namespace
