@@ -11,6 +11,7 @@
 
 #include "app/check_menu_bar.h"
 #include "app/clock_view.h"
+#include "batch/batch_interpreter.h"
 #include "core/commands.h"
 #include "app/console_app.h"
 #include "terminal/screen_window.h"
@@ -254,6 +255,26 @@ TEST_F(ConsoleAppTest, ARunningWaitHoldsTheBatchBackAndShowsItsSecondsFromTheNex
   app->Idle();
   EXPECT_FALSE(PromptMatched);
   EXPECT_TRUE(BatchReady);
+}
+
+TEST_F(ConsoleAppTest, TheLoopDoesNotWaitWhileTheBatchCanReadOrSendALine) {
+  std::string batch;
+  for (int i = 0; i < 20; ++i) batch += "!PDELAY 1\r\n";
+  WriteText("RUN.MML", batch + "DISPLAY;\r\n");
+  Start();
+  app->Idle();
+  BatchLevel = 0;
+  BatchOpen("RUN.MML");
+  // Twenty control lines and the text line's reading, one line a pass, and
+  // no pass waits for a timeout before the next.
+  int passes = 0;
+  for (; app->IdleTimeout() == 0 && passes < 100; ++passes) app->Idle();
+  EXPECT_EQ(passes, 21);
+  EXPECT_TRUE(LinePending);
+  // The line waits for the exchange now: the loop may sleep until it comes.
+  EXPECT_GT(app->IdleTimeout(), 0);
+  BatchReady = true;
+  EXPECT_EQ(app->IdleTimeout(), 0);
 }
 
 TEST_F(ConsoleAppTest, ALineThatDoesNotOpenIsReportedWhileStartingAndTheStartGoesOn) {
