@@ -83,10 +83,15 @@ void ApplyOptions(const TStartupOptions& options) {
 
 }  // namespace
 
-TConsoleApp::TConsoleApp(const std::vector<std::string>& args) {
+TConsoleApp::TConsoleApp(const std::vector<std::string>& args)
+    : Saver(Random, [this](std::uint16_t mode) {
+        bool ok = ::SetScreenMode(mode);
+        LocateTermScreen();
+        return ok;
+      }) {
   TProgram::HeapLimitParagraphs = kHeapLimitParagraphs;
   SetHistorySize(kHistoryBufferSize);
-  std::srand(static_cast<unsigned>(HundredthsOfDay(Now())));
+  Random.Seed(static_cast<std::uint32_t>(HundredthsOfDay(Now())));
   LoadConfig(Config);
   LoadUserKeys();
   PromptMatched = false;
@@ -363,6 +368,7 @@ void TConsoleApp::UpdateLogTitle() {
 
 void TConsoleApp::GetEvent(TEvent& event) {
   TApplication::GetEvent(event);
+  TScreenSaver::NoteEvent(event);
   if (event.what == evNothing) return;
   ShowReceived();
   pacer_.Shown(TEventQueue::Clock()->Millis());
@@ -400,6 +406,7 @@ void TConsoleApp::Idle() {
   // A box shown while the application is still being built (a line that
   // does not open) runs this before the clock exists.
   if (SaverState < 3 && Clock != nullptr) Clock->Update();
+  Saver.Step(SecondsOfDay(now), TEventQueue::MouseWhere);
 }
 
 // At once while the screen has bytes it can take (the rest of a page after
@@ -414,7 +421,7 @@ int TConsoleApp::IdleTimeout() {
   int timers = IdleWaitMillis(Now());
   int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;
   int shown = pacer_.MillisToShow(TEventQueue::Clock()->Millis());
-  return SoonestTimeout({clock, timers, retry, shown});
+  return SoonestTimeout({clock, timers, retry, shown, Saver.StepTimeout()});
 }
 
 void TConsoleApp::KeepLine() {

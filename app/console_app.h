@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/frame_pacer.h"
+#include "core/version_text.h"
 #include "options/child_host.h"
+#include "savers/saver_random.h"
+#include "savers/screen_saver.h"
 #include "serial/com_port.h"
 #include "tv/program.h"
 
@@ -18,9 +21,6 @@ class TScreenWindow;
 class TTermWindow;
 class TEditWindow;
 
-// "1.042" followed by E1h (ß in the PC character set).
-inline constexpr char VersionText[] = "1.042\xE1";
-
 class TConsoleApp : public TApplication, private TChildHost {
  public:
   // args: the command-line arguments after the program name. The platform
@@ -29,8 +29,9 @@ class TConsoleApp : public TApplication, private TChildHost {
   ~TConsoleApp() override;
 
   const TPalette& GetPalette() const override;
-  // Every event finds the terminal views showing what they received; a key
-  // has the next received bytes (its echo) shown at once.
+  // Notes activity for the screen saver; every event finds the terminal
+  // views showing what they received; a key has the next received bytes
+  // (its echo) shown at once.
   void GetEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
   void Idle() override;
@@ -49,6 +50,9 @@ class TConsoleApp : public TApplication, private TChildHost {
   TTermWindow* TermWindow = nullptr;
   // The hidden window of the clipboard editor.
   TEditWindow* ClipWindow = nullptr;
+  // The savers' random numbers, seeded at start from the time of day.
+  TSaverRandom Random;
+  TScreenSaver Saver;
 
  private:
   void BuildTerminalWindows();

@@ -10,6 +10,7 @@ platform::Screen* TScreen::Device_ = nullptr;
 std::vector<Cell> TScreen::Buffer_;
 bool TScreen::ModeSet_ = false;
 bool TScreen::ClearOutside_ = false;
+bool TScreen::CursorOff = false;
 int TScreen::CursorX_ = -1;
 int TScreen::CursorY_ = -1;
 platform::CursorShape TScreen::CursorShape_ = platform::CursorShape::Hidden;
@@ -106,7 +107,7 @@ void TScreen::Flush() {
   int rows = std::min(ScreenHeight, Device_->Rows());
   int cols = std::min(ScreenWidth, Device_->Columns());
   for (int y = 0; y < rows; ++y) Device_->WriteCells(y, 0, &Buffer_[static_cast<size_t>(y * ScreenWidth)], cols);
-  bool inside = CursorX_ >= 0 && CursorY_ >= 0 && CursorX_ < cols && CursorY_ < rows;
+  bool inside = !CursorOff && CursorX_ >= 0 && CursorY_ >= 0 && CursorX_ < cols && CursorY_ < rows;
   Device_->SetCursorShape(inside ? CursorShape_ : platform::CursorShape::Hidden);
   if (inside) Device_->SetCursor(CursorY_, CursorX_);
   Device_->Flush();

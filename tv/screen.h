@@ -34,6 +34,10 @@ class TScreen {
   // Keypad-transmit mode of the terminal (see platform::Screen).
   static void SetKeypadTransmit(bool on);
 
+  // While set, the cursor stays hidden wherever the views put it (a screen
+  // saver has the screen).
+  static bool CursorOff;
+
   static int ScreenWidth;
   static int ScreenHeight;
   static std::uint16_t ScreenMode;
