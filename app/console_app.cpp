@@ -366,9 +366,13 @@ void TConsoleApp::UpdateLogTitle() {
   if (TermWindow->Frame != nullptr) TermWindow->Frame->DrawView();
 }
 
+// The saver sees the event before the status line does, so that the key or
+// click that ends a saver cannot become a status-line command (F9 would send
+// a break, F7 a batch line).
 void TConsoleApp::GetEvent(TEvent& event) {
-  TApplication::GetEvent(event);
+  FetchEvent(event);
   TScreenSaver::NoteEvent(event);
+  OfferToStatusLine(event);
   if (event.what == evNothing) return;
   ShowReceived();
   pacer_.Shown(TEventQueue::Clock()->Millis());

@@ -29,9 +29,10 @@ class TConsoleApp : public TApplication, private TChildHost {
   ~TConsoleApp() override;
 
   const TPalette& GetPalette() const override;
-  // Notes activity for the screen saver; every event finds the terminal
-  // views showing what they received; a key has the next received bytes
-  // (its echo) shown at once.
+  // The framework's GetEvent with the screen saver noting activity before
+  // the status line sees the event; every event finds the terminal views
+  // showing what they received; a key has the next received bytes (its
+  // echo) shown at once.
   void GetEvent(TEvent& event) override;
   void HandleEvent(TEvent& event) override;
   void Idle() override;

@@ -159,6 +159,11 @@ int EarliestTimeout(int a, int b) {
 }  // namespace
 
 void TProgram::GetEvent(TEvent& event) {
+  FetchEvent(event);
+  OfferToStatusLine(event);
+}
+
+void TProgram::FetchEvent(TEvent& event) {
   TakeOverPending();
   if (Pending.what != evNothing) {
     event = Pending;
@@ -180,6 +185,9 @@ void TProgram::GetEvent(TEvent& event) {
       }
     }
   }
+}
+
+void TProgram::OfferToStatusLine(TEvent& event) {
   if (StatusLine == nullptr) return;
   if ((event.what & evKeyDown) ||
       ((event.what & evMouseDown) && FirstThat([&event](TView* p) { return p->ContainsMouse(event); }) == StatusLine)) {

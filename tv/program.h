@@ -20,9 +20,7 @@ class TProgram : public TGroup {
   TProgram();
   ~TProgram() override;
 
-  // Returns the pending event first, then keyboard and mouse input; when there
-  // is none it calls Idle and then waits for input, a wake-up or the time
-  // IdleTimeout asks for. Status-line keys and clicks become commands here.
+  // FetchEvent, then OfferToStatusLine.
   void GetEvent(TEvent& event) override;
   // Keeps exactly one pending event: a later put replaces an earlier one.
   void PutEvent(const TEvent& event) override;
@@ -65,6 +63,12 @@ class TProgram : public TGroup {
 
  protected:
   void InitViews();
+  // Returns the pending event first, then keyboard and mouse input; when there
+  // is none it calls Idle and then waits for input, a wake-up or the time
+  // IdleTimeout asks for.
+  void FetchEvent(TEvent& event);
+  // Status-line keys, and clicks on the status line, become its commands.
+  void OfferToStatusLine(TEvent& event);
   TEvent Pending;
 
  private:

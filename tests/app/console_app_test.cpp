@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -86,6 +87,7 @@ class ConsoleAppTest : public TempDirTest {
     void UseInput(platform::Input& in) { TEventQueue::Install(&in, &waiter, &clock); }
     void SetTime(int hour, int minute, int second) { clock.SetTime(hour, minute, second); }
     bool KeypadTransmit() const { return screen.KeypadTransmit(); }
+    void PushKey(std::uint16_t keyCode) { input.PushKey(keyCode); }
   } platform_;
   std::unique_ptr<TConsoleApp> app;
   int master_ = -1, slave_ = -1;
@@ -232,6 +234,37 @@ TEST_F(ConsoleAppTest, TheClockIsUpdatedOnlyWhileNoSaverIsOnTheScreen) {
     SaverState = 0;
     EXPECT_EQ(app->Clock->Text, c.updated ? "10:00:0" + std::to_string(second) : before);
   }
+}
+
+// The whole loop: quiet passes start the saver after 300 s, the key that
+// ends it reaches neither the status line (F9 would send a break) nor a
+// window, and the next pass gives the console its screen back.
+TEST_F(ConsoleAppTest, TheSaverTakesTheScreenAfterFiveQuietMinutesAndTheEndingKeyDoesNothingElse) {
+  Start();
+  Config.SaverChoice = cmBlankSaver;
+  TEvent e;
+  app->GetEvent(e);  // a quiet moment
+  platform_.SetTime(10, 0, 0);
+  app->GetEvent(e);  // the quiet period begins
+  ASSERT_EQ(SaverState, 2);
+  TBoxApp::Picture before = TBoxApp::Screen();
+  platform_.SetTime(10, 5, 0);
+  app->GetEvent(e);
+  EXPECT_EQ(SaverState, 2);
+  platform_.SetTime(10, 5, 1);
+  app->GetEvent(e);
+  ASSERT_EQ(SaverState, 3);
+  for (const std::string& row : TBoxApp::Screen()) EXPECT_EQ(row, std::string(80, ' '));
+
+  platform_.PushKey(platform::kbF9);
+  app->GetEvent(e);
+  EXPECT_EQ(e.what, evNothing);
+  EXPECT_EQ(SaverState, 4);
+  app->GetEvent(e);  // the saver goes; the quiet pass begins a new period
+  EXPECT_EQ(SaverState, 1);
+  TBoxApp::Picture after = TBoxApp::Screen();
+  EXPECT_TRUE(std::equal(after.begin() + 1, after.end(), before.begin() + 1));  // the clock moved on
+  EXPECT_FALSE(TScreen::CursorOff);
 }
 
 TEST_F(ConsoleAppTest, ARunningWaitHoldsTheBatchBackAndShowsItsSecondsFromTheNextPass) {
