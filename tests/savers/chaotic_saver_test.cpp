@@ -90,26 +90,32 @@ TEST_F(ChaoticTest, TheBannerColourTakesTheNoiseBackground) {
   EXPECT_EQ(AttrAt(1), 0x05) << "a cell in the old banner colour is recoloured";
 }
 
-TEST_F(ChaoticTest, TheNoiseColourAvoidsTheBannerForeground) {
-  StartAt(25);
-  // random(2) = 0; n = 10247 (bit 8 clear, low nibble 7: the banner's, so
-  // drawn again), then n = 10243 (low nibble 3).
-  random.Values = {0, 247, 243};
-  saver.Step(302, TPoint{0, 0});
-  EXPECT_EQ(chaotic.NoiseAttr, 0x03);
-  EXPECT_EQ(chaotic.OldBannerAttr, 0x07);
-  EXPECT_EQ(chaotic.BannerAttr, 0x07);
-  EXPECT_EQ(chaotic.ColourCountdown, 10243);
-}
-
-TEST_F(ChaoticTest, ANoiseDrawWithBitEightSetChangesItsBackground) {
-  StartAt(25);
-  random.Values = {0, 0};  // n = 10000 = 2710h: bit 8 set, bits 4..7 = 1
-  saver.Step(302, TPoint{0, 0});
-  EXPECT_EQ(chaotic.NoiseAttr, 0x18);
-  EXPECT_EQ(chaotic.BannerAttr, 0x17);
-  EXPECT_EQ(chaotic.OldBannerAttr, 0x07);
-  EXPECT_EQ(chaotic.ColourCountdown, 10000);
+// A noise colour change (random(2) = 0) after a start with BannerAttr 07h
+// and NoiseAttr 08h.
+TEST_F(ChaoticTest, ANoiseColourChangeAvoidsTheBannerForegroundAndMayChangeTheBackground) {
+  struct Case {
+    const char* What;
+    std::deque<int> Values;
+    std::uint8_t Noise, Banner;
+    int Countdown;
+  };
+  const Case cases[] = {
+      // n = 10247 (bit 8 clear, low nibble 7: the banner's, so drawn again),
+      // then n = 10243 (low nibble 3).
+      {"foreground redrawn", {0, 247, 243}, 0x03, 0x07, 10243},
+      // n = 10000 = 2710h: bit 8 set, bits 4..7 = 1.
+      {"background", {0, 0}, 0x18, 0x17, 10000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    StartAt(25);
+    random.Values = c.Values;
+    saver.Step(302, TPoint{0, 0});
+    EXPECT_EQ(chaotic.NoiseAttr, c.Noise);
+    EXPECT_EQ(chaotic.BannerAttr, c.Banner);
+    EXPECT_EQ(chaotic.OldBannerAttr, 0x07);
+    EXPECT_EQ(chaotic.ColourCountdown, c.Countdown);
+  }
 }
 
 TEST_F(ChaoticTest, OldBannerColourOutlivesTheRun) {
