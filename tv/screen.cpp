@@ -23,7 +23,8 @@ namespace {
 // The widest screen a view can fill with one draw buffer.
 constexpr int kMaxColumns = 256;
 constexpr int kMaxRows = 255;
-constexpr int kModeColumns = 80;
+// The screen is never narrower than this, whatever the terminal.
+constexpr int kMinColumns = 80;
 }  // namespace
 
 void TScreen::Size(int width, int height) {
@@ -55,28 +56,30 @@ void TScreen::Install(platform::Screen* device) {
   Device_ = device;
   ModeSet_ = false;
   ScreenMode = GetCrtMode();
-  Size(device->Columns(), device->Rows());
+  FitToTerminal();
 }
 
 void TScreen::Uninstall() { Device_ = nullptr; }
 
 bool TScreen::SetCrtMode(std::uint16_t mode) {
   mode = platform::FixCrtMode(mode);
-  if (!platform::IsTableMode(mode)) return false;
-  int rows = platform::RowsOfMode(mode);
-  if (Device_ == nullptr || Device_->Rows() < rows || Device_->Columns() < kModeColumns) return false;
+  if (!platform::IsTableMode(mode) || Device_ == nullptr) return false;
   ScreenMode = mode;
   ModeSet_ = true;
-  Size(kModeColumns, rows);
+  FitToTerminal();
   return true;
 }
 
 void TScreen::TerminalResized() {
   if (Device_ == nullptr) return;
-  if (!ModeSet_) {
-    ScreenMode = GetCrtMode();
-    Size(Device_->Columns(), Device_->Rows());
-  }
+  if (!ModeSet_) ScreenMode = GetCrtMode();
+  FitToTerminal();
+}
+
+void TScreen::FitToTerminal() {
+  int rows = Device_->Rows();
+  if (ModeSet_) rows = std::min(rows, platform::RowsOfMode(ScreenMode));
+  Size(std::max(Device_->Columns(), kMinColumns), rows);
 }
 
 void TScreen::Write(int x, int y, const Cell* cells, int count, bool shadowed) {

@@ -15,11 +15,15 @@ class TScreen {
   static void Uninstall();
   static platform::Screen* Device() { return Device_; }
 
-  // Sets a text mode: true when it is one of the table's modes and the
-  // terminal has room for 80 columns and the mode's rows; the screen is then the top-left 80 x rows cells of the terminal.
+  // Sets a text mode: true when it is one of the table's modes. The screen
+  // is then as wide as the terminal (at least 80 columns) and as high as the
+  // mode, cut to the terminal's rows when they are fewer; the mode stays the
+  // one set whatever part of it the terminal shows.
   static bool SetCrtMode(std::uint16_t mode);
-  // The terminal changed size: a screen that follows the terminal (no mode set)
-  // takes the new size; a screen in a set mode keeps its size and is clipped.
+  // The terminal changed size: the screen takes its width (at least 80
+  // columns) and, in a set mode, the mode's rows as far as the terminal has
+  // them; without a set mode its rows, and the mode is the one they are
+  // recognised as.
   static void TerminalResized();
   // Mode, columns and rows as the terminal shows them now.
   static std::uint16_t GetCrtMode();
@@ -45,6 +49,8 @@ class TScreen {
 
  private:
   static void Size(int width, int height);
+  // Sizes the screen to the terminal by the rule of TerminalResized.
+  static void FitToTerminal();
   static platform::Screen* Device_;
   static std::vector<platform::Cell> Buffer_;
   static void ClearOutside();

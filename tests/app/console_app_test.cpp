@@ -397,4 +397,42 @@ TEST_F(ConsoleAppTest, AVideoModeChangeRefitsBothTerminalWindowsAndTheScreen) {
   EXPECT_EQ(term.CurX, 7);
 }
 
+// The mode is the operator's choice: a terminal too low for it shows what
+// fits and never puts its own rows in the settings.
+TEST_F(ConsoleAppTest, ATerminalTooLowForTheModeKeepsTheModeChosen) {
+  platform_.ResizeTerminal(80, 24);
+  Start();
+  app->Idle();
+  EXPECT_TRUE(Bar().IsChecked(cmVideo28));  // the default mode, cut to 24 rows
+  Handle(cmVideo50);
+  app->Idle();
+  EXPECT_EQ(TScreen::ScreenMode, 0x0103);
+  EXPECT_EQ(TScreen::ScreenHeight, 24);
+  EXPECT_TRUE(Bar().IsChecked(cmVideo50));
+  EXPECT_FALSE(Bar().IsChecked(cmVideo28));
+  app.reset();
+  Bytes cfg = ReadFile("KORVELT.CFG");
+  ASSERT_GE(cfg.size(), 2u);
+  EXPECT_EQ(Bytes(cfg.begin(), cfg.begin() + 2), (Bytes{0x03, 0x01}));
+
+  platform_.ResizeTerminal(80, 50);
+  Start();
+  EXPECT_EQ(TScreen::ScreenMode, 0x0103);
+  EXPECT_EQ(TScreen::ScreenHeight, 50);
+}
+
+// On a terminal two columns wider than a line, the terminal window shows
+// the whole line inside its frame, and so does the screen window its grid.
+TEST_F(ConsoleAppTest, TheTerminalWindowsGrowWithTheTerminalsWidth) {
+  for (int columns : {82, 134, 162}) {
+    SCOPED_TRACE(columns);
+    platform_.ResizeTerminal(columns, 30);
+    Start();
+    EXPECT_EQ(app->TermWindow->Size.x, columns);
+    EXPECT_EQ(app->TermWindow->Device->Size.x, columns - 2);
+    EXPECT_EQ(app->ScreenWindow->Screen->Size.x, columns);
+    app.reset();
+  }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// Switching the video mode: the mode in force is left alone, a mode the
-// terminal can show resizes the whole application, and one it cannot show
-// keeps the previous mode and says so.
+// Switching the video mode: the mode in force is left alone, a table mode
+// resizes the whole application as far as the terminal has room, and a mode
+// outside the table keeps the previous one.
 #include "app/video_modes.h"
 
 #include <gtest/gtest.h>
@@ -73,19 +73,40 @@ TEST_F(VideoModesTest, FiftyLinesOnAFiftyRowTerminalResizeTheApplication) {
   EXPECT_TRUE(app->Pictures.empty());
 }
 
-TEST_F(VideoModesTest, AModeTheTerminalCannotShowKeepsTheOldOneAndSaysSo) {
+TEST_F(VideoModesTest, AModeTallerThanTheTerminalIsSetAndCutToItsRows) {
   Start(30);
   ASSERT_EQ(TScreen::ScreenMode, 0x2003);
   EXPECT_TRUE(Select(0x1103));
-  EXPECT_EQ(TScreen::ScreenMode, 0x2003);
+  EXPECT_EQ(TScreen::ScreenMode, 0x1103);
   EXPECT_EQ(TScreen::ScreenHeight, 30);
   EXPECT_EQ(app->Size, TPoint(80, 30));
-  EXPECT_EQ(Config.VideoMode, 0x2003);
-  // The mark comes back with the bars that RefreshFlags asks for.
-  EXPECT_EQ(RefreshFlags, kRefreshMenuBar | kRefreshStatusLine);
+  EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 29, 80, 30));
+  EXPECT_EQ(Config.VideoMode, 0x1103);
   EXPECT_EQ(locates, 1);
-  ASSERT_EQ(app->Pictures.size(), 1u);
-  EXPECT_EQ(TBoxApp::BoxText(app->Pictures.front())[0], TBoxApp::Centred("Videomode not availible!"));
+  EXPECT_TRUE(app->Pictures.empty());
+}
+
+// The screen is as wide as the terminal, never below 80 columns, and as high
+// as the mode set, cut to the terminal's rows; the mode stays the one set.
+TEST_F(VideoModesTest, TheScreenFollowsTheTerminalWithinTheModeSet) {
+  struct Case {
+    int columns, rows;
+    TPoint size;
+  };
+  const Case cases[] = {
+      {80, 50, {80, 43}}, {82, 43, {82, 43}}, {134, 60, {134, 43}}, {100, 24, {100, 24}}, {70, 30, {80, 30}},
+  };
+  Start(50);
+  ASSERT_TRUE(SetScreenMode(0x1103));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
+    screen.Resize(c.columns, c.rows);
+    TScreen::TerminalResized();
+    app->ChangeBounds(TRect(0, 0, TScreen::ScreenWidth, TScreen::ScreenHeight));
+    EXPECT_EQ(TPoint(TScreen::ScreenWidth, TScreen::ScreenHeight), c.size);
+    EXPECT_EQ(app->Size, c.size);
+    EXPECT_EQ(TScreen::ScreenMode, 0x1103);
+  }
 }
 
 TEST_F(VideoModesTest, AModeThatDoesNotReadBackRestoresThePreviousMode) {
