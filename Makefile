@@ -68,7 +68,7 @@ fuzz: deps
 	python3 fuzz/seed_corpus.py tests/data/terminal $(BUILD_FUZZ)/seeds
 	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(BUILD_FUZZ)/corpus/$$t && \
-	  $(BUILD_FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(BUILD_FUZZ)/$$t- \
+	  $(BUILD_FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(abspath $(BUILD_FUZZ))/$$t- \
 	    $(BUILD_FUZZ)/corpus/$$t $(BUILD_FUZZ)/seeds $$(ls -d fuzz/seeds/$$t 2>/dev/null) || exit 1; \
 	done
 

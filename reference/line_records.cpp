@@ -64,7 +64,7 @@ bool TLineRecords::Create(const std::string& name, TTextLines& source, std::uint
     dev_ = st.st_dev;
     ino_ = st.st_ino;
   }
-  auto chunk = std::make_unique<unsigned char[]>(kRecordsPerWrite * kLineRecordSize);
+  auto chunk = std::make_unique_for_overwrite<unsigned char[]>(kRecordsPerWrite * kLineRecordSize);
   std::size_t held = 0;
   bool ok = true;
   std::string line;

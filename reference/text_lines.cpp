@@ -16,7 +16,7 @@ constexpr std::size_t kBufferSize = 1 << 20;
 
 TTextLines::TTextLines(const std::string& path)
     : fd_(platform::OpenPlainFile(path, platform::PlainAccess::Read)) {
-  if (IsOpen()) buffer_ = std::make_unique<char[]>(kBufferSize);
+  if (IsOpen()) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 bool TTextLines::Fill() {
