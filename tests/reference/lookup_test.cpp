@@ -146,6 +146,10 @@ TEST_F(LookupTest, SearchByNameRules) {
   const Case cases[] = {
       {"DISPLAY-SUBSCR", {"DISPLAY-SUBSCR            00100", "DISPLAY-SUBSCR            00103"}, 2},
       {"CREATE-SUBSCR", {"CREATE-SUBSCR             00101"}, 1},
+      {"SUBSCR",
+       {"CREATE-SUBSCR             00101", "DISPLAY-SUBSCR            00100", "DISPLAY-SUBSCR            00103"},
+       3},
+      {"display", {}, 0},
       {"NO-SUCH", {}, 0},
   };
   TMmcIndexFile index(kMmc + "MMC.IDX");
