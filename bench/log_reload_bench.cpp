@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "bench/exchange_stream.h"
+#include "bench/big_log.h"
 #include "logging/log_reader.h"
 #include "platform/fake/fake_clock.h"
 #include "terminal/term_device.h"
@@ -21,35 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLogBytes = 300ull * 1024 * 1024;
 
-// The 300 MB log in a temporary directory, written once for both benchmarks
-// and removed at exit.
-class BigLog {
- public:
-  BigLog() {
-    std::string pattern = (fs::temp_directory_path() / "korvelt-reload-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    dir_ = pattern;
-    path_ = (fs::path(dir_) / "BIG.LOG").string();
-    std::string lines;
-    for (char c : bench::SharedExchangeStream()) {
-      if (c == '\r') continue;
-      if (c == '\n') lines += '\r';
-      lines += c;
-    }
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    for (std::uintmax_t written = 0; written < kLogBytes; written += lines.size()) out << lines;
-  }
-  ~BigLog() {
-    if (!dir_.empty()) fs::remove_all(dir_);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string dir_, path_;
-};
-
-const BigLog& SharedLog() {
-  static const BigLog log;
+// The 300 MB log, written once for both benchmarks and removed at exit.
+const bench::TBigLog& SharedLog() {
+  static const bench::TBigLog log(kLogBytes);
   return log;
 }
 

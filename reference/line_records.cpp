@@ -67,13 +67,14 @@ bool TLineRecords::Create(const std::string& name, TTextLines& source, std::uint
   auto chunk = std::make_unique_for_overwrite<unsigned char[]>(kRecordsPerWrite * kLineRecordSize);
   std::size_t held = 0;
   bool ok = true;
-  std::string line;
-  while (ok && source.Next(line)) {
+  while (ok) {
     unsigned char* rec = chunk.get() + held * kLineRecordSize;
-    rec[0] = static_cast<unsigned char>(line.size());
-    std::memcpy(rec + 1, line.data(), line.size());
-    ShiftDown(reinterpret_cast<char*>(rec + 1), line.size(), shift);
-    std::memset(rec + 1 + line.size(), 0, kLineRecordSize - 1 - line.size());
+    char* text = reinterpret_cast<char*>(rec + 1);
+    std::size_t length = 0;
+    if (!source.Next(text, length)) break;
+    rec[0] = static_cast<unsigned char>(length);
+    ShiftDown(text, length, shift);
+    std::memset(text + length, 0, kLineRecordSize - 1 - length);
     ++LineCount;
     if (++held == kRecordsPerWrite) {
       ok = WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize);

@@ -17,12 +17,17 @@ constexpr std::size_t kRecordsPerRead = 1024;
 TMmcIndexRec TMmcIndexRec::Decode(const std::uint8_t* bytes) {
   TMmcIndexRec rec;
   rec.RefNumber = static_cast<std::uint16_t>(bytes[kRefNumberAt] | bytes[kRefNumberAt + 1] << 8);
-  rec.Mnemonic.Read(std::span<const std::uint8_t, kMnemonicSize + 1>(bytes + kMnemonicAt, kMnemonicSize + 1));
-  rec.MnemonicLength = bytes[kMnemonicAt];
+  rec.Mnemonic.Assign(StoredMnemonic(bytes));
+  rec.MnemonicLength = StoredLength(bytes);
   std::uint32_t d = 0;
   for (int i = 3; i >= 0; --i) d = d << 8 | bytes[kDataRecordAt + static_cast<std::size_t>(i)];
   rec.DataRecord = static_cast<std::int32_t>(d);
   return rec;
+}
+
+std::string_view TMmcIndexRec::StoredMnemonic(const std::uint8_t* bytes) {
+  std::size_t length = std::min<std::size_t>(StoredLength(bytes), kMnemonicSize);
+  return std::string_view(reinterpret_cast<const char*>(bytes + kMnemonicAt + 1), length);
 }
 
 std::array<std::uint8_t, TMmcIndexRec::kSize> TMmcIndexRec::Encode() const {

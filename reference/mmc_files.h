@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/short_string.h"
 #include "platform/unique_fd.h"
@@ -34,6 +35,10 @@ struct TMmcIndexRec {
   std::int32_t DataRecord = 0;
 
   static TMmcIndexRec Decode(const std::uint8_t* bytes);
+  // The stored MnemonicLength and the Mnemonic it names (at most 26
+  // characters), read from a record in place.
+  static std::uint8_t StoredLength(const std::uint8_t* bytes) { return bytes[kMnemonicAt]; }
+  static std::string_view StoredMnemonic(const std::uint8_t* bytes);
   // The stored form; the Mnemonic is blank-padded to 26 characters.
   std::array<std::uint8_t, kSize> Encode() const;
 };
@@ -74,6 +79,9 @@ class TMmcIndexFile {
   bool IsOpen() const { return reader_.IsOpen(); }
   void Rewind() { reader_.Seek(0); }
   bool Next(TMmcIndexRec& rec);
+  // The next record's stored bytes (TMmcIndexRec::kSize of them), or null at
+  // the end; valid until the next call.
+  const std::uint8_t* NextBytes() { return reader_.Next(); }
 
  private:
   TRecordReader reader_;

@@ -64,12 +64,13 @@ std::string MmcMatchEntry(const TMmcIndexRec& rec) {
 
 bool CollectMmcMatches(TMmcIndexFile& index, const std::string& name, TStringCollection& matches) {
   index.Rewind();
-  TMmcIndexRec rec;
-  while (index.Next(rec)) {
-    if (rec.MnemonicLength > TMmcIndexRec::kMnemonicSize || rec.Mnemonic.Str().find(name) == std::string::npos)
+  // Matched in place: only the matches are decoded.
+  while (const std::uint8_t* bytes = index.NextBytes()) {
+    if (TMmcIndexRec::StoredLength(bytes) > TMmcIndexRec::kMnemonicSize ||
+        TMmcIndexRec::StoredMnemonic(bytes).find(name) == std::string_view::npos)
       continue;
     if (MatchListFull(matches.Count(), kMaxMatches)) return false;
-    matches.Insert(MmcMatchEntry(rec));
+    matches.Insert(MmcMatchEntry(TMmcIndexRec::Decode(bytes)));
   }
   return true;
 }

@@ -30,12 +30,8 @@ bool TTextLines::Fill() {
   return end_ > 0;
 }
 
-bool TTextLines::Next(std::string& line) {
-  line.clear();
-  // One character more than a line keeps, so that a carriage return right
-  // at the cut is still told from text.
-  constexpr std::size_t kKeep = kTextLineMax + 1;
-  std::size_t total = 0;
+bool TTextLines::Next(char* out, std::size_t& length) {
+  std::size_t kept = 0, total = 0;
   char last = '\0';
   bool any = false;
   for (;;) {
@@ -45,7 +41,9 @@ bool TTextLines::Next(std::string& line) {
     std::size_t n = end_ - pos_;
     const auto* lf = static_cast<const char*>(std::memchr(p, '\n', n));
     std::size_t take = lf != nullptr ? static_cast<std::size_t>(lf - p) : n;
-    if (line.size() < kKeep) line.append(p, std::min(take, kKeep - line.size()));
+    std::size_t copy = std::min(take, kTextLineMax - kept);
+    std::memcpy(out + kept, p, copy);
+    kept += copy;
     if (take > 0) last = p[take - 1];
     total += take;
     pos_ += take;
@@ -55,9 +53,19 @@ bool TTextLines::Next(std::string& line) {
     }
   }
   if (!any) return false;
-  if (last == '\r' && total <= kKeep) line.pop_back();
-  if (line.size() > kTextLineMax) line.resize(kTextLineMax);
+  // A carriage return ends the line when it is within what is kept; one
+  // right behind the cut goes with the rest of the line.
+  if (last == '\r' && total <= kTextLineMax) --kept;
+  length = kept;
   return true;
+}
+
+bool TTextLines::Next(std::string& line) {
+  char text[kTextLineMax];
+  std::size_t length = 0;
+  bool got = Next(text, length);
+  line.assign(text, got ? length : 0);
+  return got;
 }
 
 void TTextLines::Rewind() {

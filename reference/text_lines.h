@@ -19,6 +19,9 @@ class TTextLines {
   bool IsOpen() const { return fd_.Get() >= 0; }
   // The next line into line; false at the end of the file or after a read error.
   bool Next(std::string& line);
+  // The same into out, which holds kTextLineMax characters; length is set to
+  // the line's.
+  bool Next(char* out, std::size_t& length);
   // True when a read failed.
   bool Failed() const { return failed_; }
   // Starts again at the beginning of the file.
