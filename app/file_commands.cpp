@@ -9,6 +9,7 @@
 #include "core/program_state.h"
 #include "core/user_keys_state.h"
 #include "logging/log_file.h"
+#include "reference/show_file.h"
 #include "terminal/term_device.h"
 #include "terminal/term_window.h"
 #include "tv/file_dialog_commands.h"
@@ -62,10 +63,10 @@ bool DispatchFileCommand(TConsoleApp& app, std::uint16_t command) {
       else ChooseLog(app);
       break;
     case cmBatchfile:
-      BatchfileDialog(app);
+      BatchfileDialog(OpenFileForEdit);
       break;
     case cmUserKeyfile:
-      UserKeyfileDialog(app);
+      UserKeyfileDialog(OpenFileForEdit);
       break;
     default:
       return false;

@@ -3,7 +3,6 @@
 #include "batch/batch_interpreter.h"
 #include "core/batch_state.h"
 #include "core/program_state.h"
-#include "editors/editor_windows.h"
 #include "editors/file_dialog_captions.h"
 #include "editors/program_file_dialogs.h"
 #include "tv/commands.h"
@@ -23,13 +22,13 @@ void StartBatch(const std::string& name) {
 
 }  // namespace
 
-std::uint16_t BatchfileDialog(TProgram& app) {
+std::uint16_t BatchfileDialog(void (*edit)(const std::string& name)) {
   OkCaption = "~S~tart  ";
   OpenCaption = "E~d~it   ";
   EraseCaption = "~E~rase";
   return RunFileDialogLoop(Config.BatchName.Str(), ".M*", "Batchfile", kOptions, kHistoryId,
-                           [&app](std::uint16_t result, const std::string& name) {
+                           [edit](std::uint16_t result, const std::string& name) {
                              if (result == cmOK) StartBatch(name);
-                             else if (result == cmFileOpen) NewFileEditorWindow(app, name);
+                             else if (result == cmFileOpen) edit(name);
                            });
 }

@@ -2,11 +2,10 @@
 // one, beginning in the directory of the batch last opened.
 #pragma once
 #include <cstdint>
-
-class TProgram;
+#include <string>
 
 // Shows the dialog ("Batchfile", pattern ".M*", Start, Edit, Erase, Cancel,
 // history list 3) until it ends with something other than Erase. Start runs
 // the chosen file from level 0, closing a batch that still runs first; Edit
-// opens it in an editor window. Returns the last result.
-std::uint16_t BatchfileDialog(TProgram& app);
+// hands it to edit. Returns the last result.
+std::uint16_t BatchfileDialog(void (*edit)(const std::string& name));

@@ -3,7 +3,8 @@
 # log in that file's directory, the window title shows its full name and
 # received lines go to it; the status item then switches logging off, and
 # with logging off opens the dialog, where Replace starts a file anew and
-# Append (the default button) keeps what the file holds.
+# Append (the default button) keeps what the file holds; Edit on a log too
+# large for an editor offers the viewer.
 # Usage: logfile_dialog_test.sh CONSOLE SIMULATOR DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/sim_helpers.sh"
@@ -11,6 +12,7 @@ sim_start "$1" "$2"
 mkdir "$E2E_DIR/logs"
 : >"$E2E_DIR/logs/ANY.LOG"
 printf 'old line\r\n' >"$E2E_DIR/NEW.LOG"
+python3 -c 'import sys; sys.stdout.write("LOGGED LINE\r\n" * 7000)' >"$E2E_DIR/BIG.LOG"
 codes=(SU MO TU WE TH FR SA)
 day_log="$E2E_DIR/logs/$(date +%y%m%d)${codes[$(date +%w)]}.LOG"
 
@@ -69,5 +71,14 @@ e2e_wait_for 'LGON'
 console_mmc 'display-alarm'
 for _ in $(seq 30); do [ "$(grep -c 'END OF OUTPUT' "$E2E_DIR/NEW.LOG")" -ge 2 ] && break; sleep 0.1; done
 [ "$(grep -c 'END OF OUTPUT' "$E2E_DIR/NEW.LOG")" -eq 2 ] || fail "Append did not keep the first answer"
+
+e2e_keys F3
+e2e_wait_for 'Logfile'
+e2e_keys -l "$E2E_DIR/BIG.LOG"
+click_on 'Edit    ▄'  # the button, not the menu title
+e2e_wait_for 'is too large for editing'
+e2e_keys Enter
+e2e_wait_for 'LOGGED LINE'
+e2e_wait_for 'LGON'
 console_quit
 echo "logfile dialog end-to-end: ok"
