@@ -1,6 +1,7 @@
 #include "core/config_file.h"
 
-#include "platform/atomic_file.h"
+#include "platform/file_head.h"
+#include "platform/file_replace.h"
 
 namespace {
 
@@ -17,5 +18,6 @@ void LoadConfig(TConfigRec& config) {
 }
 
 bool SaveConfig(const TConfigRec& config) {
-  return platform::WriteFileAtomic(kConfigFileName, EncodeConfig(config), kOwnerOnly);
+  return platform::ReplaceFile(kConfigFileName, EncodeConfig(config), kOwnerOnly) ==
+         platform::ReplaceResult::Replaced;
 }

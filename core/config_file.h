@@ -9,8 +9,9 @@ inline constexpr char kConfigFileName[] = "KORVELT.CFG";
 // accepted). A missing, shorter or unreadable file gives the defaults.
 void LoadConfig(TConfigRec& config);
 
-// Replaces the file by the 1495-byte record, readable and writable by the
-// owner only, as it holds the MMC password. The old file stays whole until
-// the new one is complete. False when writing failed; the old file is then
-// unchanged.
+// Replaces the file's contents by the 1495-byte record, keeping the file's
+// owner, permissions and links (platform::ReplaceFile); a new file is
+// readable and writable by the owner only, as it holds the MMC password.
+// False when the file may not be written or writing failed; the old
+// contents are then kept.
 bool SaveConfig(const TConfigRec& config);

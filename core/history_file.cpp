@@ -1,11 +1,12 @@
 #include "core/history_file.h"
 
-#include "platform/atomic_file.h"
+#include "platform/file_head.h"
+#include "platform/file_replace.h"
 #include "tv/history_list.h"
 
 namespace {
 
-constexpr unsigned kReadWriteAll = 0666;  // less the umask
+constexpr unsigned kOwnerOnly = 0600;
 constexpr std::size_t kLengthWord = 2;
 
 }  // namespace
@@ -19,5 +20,6 @@ void LoadHistoryFile() {
 }
 
 bool StoreHistoryFile() {
-  return platform::WriteFileAtomic(kHistoryFileName, StoreHistory(), kReadWriteAll);
+  return platform::ReplaceFile(kHistoryFileName, StoreHistory(), kOwnerOnly) ==
+         platform::ReplaceResult::Replaced;
 }

@@ -9,6 +9,9 @@ inline constexpr char kHistoryFileName[] = "KORVELT.HIS";
 // leaves them empty; a damaged one keeps its entries up to the damage.
 void LoadHistoryFile();
 
-// Replaces the file by the histories. The old file stays whole until the new
-// one is complete. False when writing failed; the old file is then unchanged.
+// Replaces the file's contents by the histories, keeping the file's owner,
+// permissions and links (platform::ReplaceFile); a new file is readable and
+// writable by the owner only, as a history may hold what was typed at a
+// log-on. False when the file may not be written or writing failed; the old
+// contents are then kept.
 bool StoreHistoryFile();

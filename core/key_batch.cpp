@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/file_replace.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool WriteKeyBatch(std::string_view key) {
     text.insert(text.end(), kLineEnd.begin(), kLineEnd.end());
     key = end == std::string_view::npos ? std::string_view() : key.substr(end + 1);
   }
-  return platform::WriteFileAtomic(kKeyBatchFileName, text, kReadWriteAll);
+  return platform::ReplaceFile(kKeyBatchFileName, text, kReadWriteAll) == platform::ReplaceResult::Replaced;
 }
 
 void EraseKeyBatch() { std::remove(kKeyBatchFileName); }

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <span>
 
-#include "platform/atomic_file.h"
+#include "platform/file_head.h"
+#include "platform/file_replace.h"
 #include "tv/editor_commands.h"
 #include "tv/group.h"
 
@@ -11,36 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kNewFileMode = 0666;
-constexpr unsigned kPermissionBits = 0777;
-
-// The name can be written: its directory exists and it is no directory or
-// device of its own.
-bool CanCreate(const std::string& name) {
-  std::error_code ec;
-  fs::path dir = fs::path(name).parent_path();
-  if (!fs::is_directory(dir.empty() ? fs::path(".") : dir, ec)) return false;
-  fs::file_status st = fs::status(name, ec);
-  return st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular;
-}
-
-// The permissions to give the new file: those of the file it replaces.
-unsigned FileMode(const std::string& name) {
-  std::error_code ec;
-  fs::file_status st = fs::status(name, ec);
-  if (st.type() != fs::file_type::regular) return kNewFileMode;
-  return static_cast<unsigned>(st.permissions()) & kPermissionBits;
-}
-
-// The file a save writes: the file a symbolic link names, so that the link
-// stays and its file gets the text; the name itself otherwise (also for a
-// link that names no file).
-std::string WriteTarget(const std::string& name) {
-  std::error_code ec;
-  if (!fs::is_symlink(name, ec)) return name;
-  fs::path target = fs::canonical(name, ec);
-  return ec ? name : target.string();
-}
+constexpr unsigned kNewFileMode = 0666;  // less the umask
 
 }  // namespace
 
@@ -113,16 +85,16 @@ bool TFileEditor::SaveAs() {
 }
 
 bool TFileEditor::SaveFile() {
-  if (!CanCreate(FileName)) {
-    EditorDialog(edCreateError, FileName.c_str());
-    return false;
-  }
   std::string disk = DiskText(Buffer.Text());
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()), disk.size());
-  std::string target = WriteTarget(FileName);
-  if (!platform::WriteFileAtomic(target, bytes, FileMode(target))) {
-    EditorDialog(edWriteError, FileName.c_str());
-    return false;
+  switch (platform::ReplaceFile(FileName, bytes, kNewFileMode)) {
+    case platform::ReplaceResult::Replaced: break;
+    case platform::ReplaceResult::CannotCreate:
+      EditorDialog(edCreateError, FileName.c_str());
+      return false;
+    case platform::ReplaceResult::WriteFailed:
+      EditorDialog(edWriteError, FileName.c_str());
+      return false;
   }
   Modified = false;
   Update(TTrack::None);

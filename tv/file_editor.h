@@ -34,10 +34,11 @@ class TFileEditor : public TEditor {
   // Asks for a name (edSaveAs), again while SaveCheck wants another one,
   // takes it and saves; the clipboard forgets the name again afterwards.
   bool SaveAs();
-  // Writes the text to FileName: every line break as CR LF, through a
-  // temporary file that replaces the old one only when it is complete (the
-  // file a symbolic link names, the link itself stays).
-  // Reports edCreateError or edWriteError; clears Modified on success.
+  // Writes the text to FileName, every line break as CR LF, keeping the
+  // file's owner, permissions and links (platform::ReplaceFile; through a
+  // symbolic link the file it names gets the text). edCreateError where the
+  // file may not or cannot be written (a read-only file is never rewritten),
+  // edWriteError where writing failed; clears Modified on success.
   bool SaveFile();
   void UpdateCommands() override;
   // cmValid: the file was loaded. Any other command except cmReleasedFocus

@@ -1,6 +1,6 @@
 // KORVELT.CFG on disk: defaults for a missing, short or unreadable file, a
-// longer file read and written back whole, and a replacement that is private
-// to the owner and never leaves a truncated file.
+// longer file read and written back whole, and a replacement that never
+// leaves a truncated file (the file's identity: program_files_test.cpp).
 #include "core/config_file.h"
 
 #include <filesystem>
@@ -92,15 +92,6 @@ TEST_F(ConfigFileTest, SavedRecordLoadsBackTheSame) {
   TConfigRec config;
   LoadConfig(config);
   EXPECT_EQ(Image(config), Image(Sample()));
-}
-
-TEST_F(ConfigFileTest, TheSavedFileIsPrivateToItsOwnerEvenWhenTheOldOneWasNot) {
-  WriteFile(kConfigFileName, Image(Defaults()));
-  ASSERT_EQ(chmod(kConfigFileName, 0644), 0);
-  ASSERT_TRUE(SaveConfig(Sample()));
-  EXPECT_EQ(Mode(kConfigFileName), 0600u);
-  EXPECT_EQ(ReadFile(kConfigFileName), Image(Sample()));
-  EXPECT_EQ(Entries(), (std::set<std::string>{kConfigFileName}));
 }
 
 TEST_F(ConfigFileTest, AFailedReplaceLeavesNoTemporaryFile) {

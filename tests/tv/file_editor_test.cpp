@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_files.h"
 #include "tests/tv/editor_fixture.h"
 #include "tv/editor_dialogs.h"
@@ -87,6 +88,25 @@ TEST_F(FileEditorTest, ErrorsShowTheirMessagesWithTheFileName) {
   shown = ScreenDuring([&] { EXPECT_FALSE(editor->Save()); });
   EXPECT_NE(shown.find("Error creating file"), std::string::npos) << shown;
   EXPECT_TRUE(editor->Modified) << "a text that was not saved stays modified";
+
+  // A read-only file is not rewritten, not even by the superuser.
+  WriteText(Path("ro.txt"), "old");
+  fs::permissions(Path("ro.txt"), fs::perms(0444));
+  editor->FileName = Path("ro.txt");
+  shown = ScreenDuring([&] { EXPECT_FALSE(editor->Save()); });
+  EXPECT_NE(shown.find("Error creating file"), std::string::npos) << shown;
+  EXPECT_EQ(ReadText(Path("ro.txt")), "old");
+
+  // A write that fails (the disk full) keeps the old text.
+  WriteText(Path("full.txt"), "old");
+  editor->FileName = Path("full.txt");
+  editor->SetText(std::string(4096, 'x'));
+  {
+    FileSizeLimit limit(1024);
+    shown = ScreenDuring([&] { EXPECT_FALSE(editor->Save()); });
+  }
+  EXPECT_NE(shown.find("Error writing file"), std::string::npos) << shown;
+  EXPECT_EQ(ReadText(Path("full.txt")), "old");
 }
 
 TEST_F(FileEditorTest, OnlyPlainFilesAreLoaded) {
