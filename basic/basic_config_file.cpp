@@ -4,7 +4,8 @@
 #include <system_error>
 
 #include "core/config_file.h"
-#include "platform/atomic_file.h"
+#include "platform/file_head.h"
+#include "platform/file_replace.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void LoadBasicConfig(TBasicConfigRec& rec, TConfigRec& config) {
     SetBasicConfigDefaults(rec);
     std::error_code error;
     if (!bytes && !std::filesystem::exists(kConfigFileName, error) && !error)
-      platform::WriteFileAtomic(kConfigFileName, {}, kOwnerOnly);
+      platform::ReplaceFile(kConfigFileName, {}, kOwnerOnly);
   }
   BasicToConfig(rec, config);
 }
@@ -30,5 +31,6 @@ bool SaveBasicConfig(TBasicConfigRec& rec, const TConfigRec& config, bool logAct
   BasicFromConfig(config, rec);
   rec.LogActive = logActive;
   rec.RefreshFlags = refreshFlags;
-  return platform::WriteFileAtomic(kConfigFileName, EncodeBasicConfig(rec), kOwnerOnly);
+  return platform::ReplaceFile(kConfigFileName, EncodeBasicConfig(rec), kOwnerOnly) ==
+         platform::ReplaceResult::Replaced;
 }

@@ -41,6 +41,7 @@ TEST_F(BasicConfigFileTest, ARecordIsReadAndWrittenBackWithItsUnusedAreas) {
   Bytes longer(image.begin(), image.end());
   longer.resize(1200, 0xEE);  // a longer file is accepted
   WriteFile(kConfigFileName, longer);
+  const unsigned mode = Mode(kConfigFileName);
 
   TBasicConfigRec rec;
   TConfigRec config;
@@ -51,7 +52,7 @@ TEST_F(BasicConfigFileTest, ARecordIsReadAndWrittenBackWithItsUnusedAreas) {
 
   Bytes written = ReadFile(kConfigFileName);
   ASSERT_EQ(written.size(), kBasicConfigSize);
-  EXPECT_EQ(Mode(kConfigFileName), 0600U);
+  EXPECT_EQ(Mode(kConfigFileName), mode) << "the file keeps its permissions";
   TBasicConfigRec back = DecodeBasicConfig(std::span<const std::uint8_t, kBasicConfigSize>(written.data(), kBasicConfigSize));
   EXPECT_EQ(back.ComMode, 0xFF90);
   EXPECT_TRUE(back.LogActive);
