@@ -22,6 +22,9 @@ void SaveCursor(TTermScreen& screen);      // 251
 void SaveCursorState(TTermScreen& screen);     // 176
 void RestoreCursorState(TTermScreen& screen);  // 177
 void NextLine(TTermScreen& screen);        // 252
+// The cursor to row, column (0-based): the row limited to the usable rows,
+// the column doubled on a double-width row and limited to the usable columns.
+void PlaceCursor(TTermScreen& screen, int row, int column);
 void ScrollDown(TTermScreen& screen);      // 253
 void ScrollUp(TTermScreen& screen);        // 254
 
@@ -31,6 +34,11 @@ void RegionReverseIndex(TTermScreen& screen);  // 161
 void RegionNextLine(TTermScreen& screen);      // 162
 void RegionCursorDown(TTermScreen& screen);    // 163
 void RegionCursorUp(TTermScreen& screen);      // 164
+// In VT52 mode cursor left, once; else as RegionIndex.
+void IndexOrLeft(TTermScreen& screen);         // 180
+
+// VT52 direct cursor address: the coordinates follow (vt52_address.cpp).
+void DirectCursorAddress(TTermScreen& screen);  // 181
 
 // Erasing, inserting and deleting lines, double width (edit_actions.cpp).
 void InsertLine(TTermScreen& screen);      // 224
@@ -52,6 +60,7 @@ void Reset(TTermScreen& screen);             // 243
 void KeypadNumeric(TTermScreen& screen);     // 248
 void KeypadApplication(TTermScreen& screen); // 249
 void PrinterControl(TTermScreen& screen);    // 173
+void ConfidenceTest(TTermScreen& screen);    // 183
 template <int Set>
 void DesignateG0(TTermScreen& screen) {      // 221, 222, 223, 167, 169
   screen.G0Set = Set;
@@ -70,3 +79,4 @@ void StatusReport(TTermScreen& screen);      // 231
 void OriginStatusReport(TTermScreen& screen);  // 178
 void TerminalParameters(TTermScreen& screen);  // 179
 void DeviceAttributes(TTermScreen& screen);  // 244
+void Identify(TTermScreen& screen);          // 182

@@ -31,6 +31,10 @@ constexpr TActionEntry kActionEntries[] = {
     {177, RestoreCursorState},
     {178, OriginStatusReport},
     {179, TerminalParameters},
+    {180, IndexOrLeft},
+    {181, DirectCursorAddress},
+    {182, Identify},
+    {183, ConfidenceTest},
     {172, StatusAnswer},
     {173, PrinterControl},
     {174, ResetPrivateMode},
@@ -76,8 +80,8 @@ constexpr TActionEntry kActionEntries[] = {
 
 // The actions that place the cursor; they cancel a pending wrap, also when
 // the cursor ends where it was.
-constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 226, 232, 233, 234,
-                                           235, 241, 245, 250, 252, 253, 254, 177};
+constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 180, 226, 232, 233,
+                                           234, 235, 241, 245, 250, 252, 253, 254, 177};
 
 constexpr std::array<bool, 256> kPlacesCursor = [] {
   std::array<bool, 256> table{};

@@ -23,25 +23,24 @@ std::int16_t Back(int value, int delta) { return static_cast<std::int16_t>(std::
 std::int16_t FromParam(int p, int last) { return static_cast<std::int16_t>(std::min(std::max(p - 1, 0), last)); }
 
 // The column p2 on the cursor's row, doubled on a double-width row.
-void PlaceColumn(TTermScreen& s) {
-  int x = std::max(P2(s) - 1, 0);
-  if (s.WideLine[s.CurY]) x *= 2;
-  s.CurX = static_cast<std::int16_t>(std::min(x, s.Columns() - 1));
+void PlaceColumn(TTermScreen& s, int column) {
+  if (s.WideLine[s.CurY]) column *= 2;
+  s.CurX = static_cast<std::int16_t>(std::min(column, s.Columns() - 1));
 }
 
 }  // namespace
+
+void PlaceCursor(TTermScreen& s, int row, int column) {
+  s.CurY = static_cast<std::int16_t>(std::min(row, s.Rows() - 1));
+  PlaceColumn(s, column);
+}
 
 void CursorLeft(TTermScreen& s) { s.CurX = Back(s.CurX, Count(s) * ColumnStep(s)); }
 void CursorRight(TTermScreen& s) { s.CurX = Forward(s.CurX, Count(s) * ColumnStep(s), s.Columns() - 1); }
 void CursorDown(TTermScreen& s) { s.CurY = Forward(s.CurY, Count(s), s.Rows() - 1); }
 void CursorUp(TTermScreen& s) { s.CurY = Back(s.CurY, Count(s)); }
 
-// The row is limited to the usable rows, the column (doubled on a
-// double-width row) to the usable columns.
-void CursorPosition(TTermScreen& s) {
-  s.CurY = FromParam(P1(s), s.Rows() - 1);
-  PlaceColumn(s);
-}
+void CursorPosition(TTermScreen& s) { PlaceCursor(s, std::max(P1(s) - 1, 0), std::max(P2(s) - 1, 0)); }
 
 // The VT100 form: with the host's origin mode the row counts from the top
 // margin and stops at the bottom one.
@@ -53,7 +52,7 @@ void OriginCursorPosition(TTermScreen& s) {
   const int top = std::min<int>(s.MarginTop, s.Rows() - 1);
   const int bottom = std::min<int>(s.MarginBottom, s.Rows() - 1);
   s.CurY = static_cast<std::int16_t>(std::min(top + std::max(P1(s) - 1, 0), bottom));
-  PlaceColumn(s);
+  PlaceColumn(s, std::max(P2(s) - 1, 0));
 }
 
 // Both margins are limited to the usable rows; a bottom above the top means

@@ -10,6 +10,7 @@
 #include "terminal/print_char.h"
 #include "terminal/screen_grid.h"
 #include "terminal/term_bell.h"
+#include "terminal/vt52_address.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::uint8_t RingByte(const serial::RxRing& ring, std::uint16_t index) {
 // control byte, CSI, or the byte that would land in the last column. Returns
 // how many bytes it took.
 std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t end) {
-  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending) return 0;
+  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending || s.AddressBytes != 0) return 0;
   const int room = s.Columns() - 1 - s.CurX;
   if (room <= 0) return 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<int>(end - s.ReadPos, room));
@@ -65,6 +66,8 @@ std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t
 
 void InterpretByte(TTermScreen& screen) {
   const std::uint8_t c = screen.Step.CurChar;
+  // A coordinate of the direct cursor address is that and nothing else.
+  if (TakeAddressByte(screen, c)) return;
   if (!screen.Parser->InSequence && Printable(c)) {
     // What the parser would make of it: print.
     screen.Step.Action = kActPrint;

@@ -12,6 +12,7 @@ constexpr int kColumnMode = 3;
 constexpr int kNewLineMode = 20;
 constexpr int kPrinterOn = 5;
 constexpr int kPrinterOff = 4;
+constexpr int kConfidenceTest = 2;
 
 // A private mode: the flag it sets, and the value "set" gives it (mode 2, the
 // ANSI mode, is the opposite of the VT52 flag).
@@ -70,6 +71,11 @@ void Reset(TTermScreen& s) {
   s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = false;
   Config.KeypadAppMode = Config.CursorKeyAppMode = false;
   std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);
+}
+
+// There is nothing to test; the terminal resets as it does after its tests.
+void ConfidenceTest(TTermScreen& s) {
+  if (P1(s) == kConfidenceTest) Reset(s);
 }
 
 void KeypadNumeric(TTermScreen&) { Config.KeypadAppMode = false; }

@@ -48,3 +48,11 @@ void RegionCursorUp(TTermScreen& s) {
   const int limit = s.CurY >= Top(s) ? Top(s) : 0;
   if (s.CurY > limit) s.CurY = static_cast<std::int16_t>(std::max(s.CurY - Count(s), limit));
 }
+
+// ESC D is index to a VT100 and cursor left to a VT52.
+void IndexOrLeft(TTermScreen& s) {
+  if (!s.Vt52Mode)
+    RegionIndex(s);
+  else if (s.CurX > 0)
+    --s.CurX;
+}

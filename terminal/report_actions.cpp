@@ -45,3 +45,11 @@ void TerminalParameters(TTermScreen& s) {
 }
 
 void DeviceAttributes(TTermScreen& s) { SendReply(s, kEscape + "[?1;0c"); }
+
+// A VT100 in VT52 mode answers the identify request as a VT52 does.
+void Identify(TTermScreen& s) {
+  if (s.Vt52Mode)
+    SendReply(s, kEscape + "/Z");
+  else
+    DeviceAttributes(s);
+}

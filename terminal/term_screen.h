@@ -75,6 +75,10 @@ class TTermScreen : public TView {
   // goes to the start of the next row first, unless the cursor is moved
   // before it (so a host may write the last cell of the last row).
   bool WrapPending = false;
+  // A VT52 direct cursor address awaits its coordinates: 2 the row, 1 the
+  // column; AddressRow holds the row taken.
+  std::uint8_t AddressBytes = 0;
+  std::int16_t AddressRow = 0;
   TStep Step;
   std::unique_ptr<TSeqParser> Parser;
   // The ring this view reads (the port's, kept alive by its owner); Interpret
