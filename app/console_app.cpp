@@ -31,6 +31,7 @@
 #include "editors/log_edit_window.h"
 #include "logging/log_file.h"
 #include "options/external_tools.h"
+#include "options/option_dialogs.h"
 #include "platform/signals.h"
 #include "reference/wait_box.h"
 #include "core/saver_state.h"
@@ -291,6 +292,7 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     return true;
   }
   if (DispatchFileCommand(*this, command)) return true;
+  if (RunOptionDialog(command)) return true;
   if (command == cmRunShell) {
     RunShell(*this);
     return true;
