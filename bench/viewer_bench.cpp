@@ -43,7 +43,7 @@ const TLineRecords* SharedCopy() {
   static TLineRecords records;
   static const bool made = [] {
     TTextLines source(SharedLog().Path());
-    return records.Create(SharedLog().Dir() + "/$TXTTMP$.$0", source, 0);
+    return records.Create(SharedLog().Dir() + "/$TXTTMP$.$0", source, 0) == TLineRecords::TResult::Done;
   }();
   return made ? &records : nullptr;
 }
@@ -100,7 +100,7 @@ void BM_ViewerCopyVsCp(benchmark::State& state) {
       state,
       [&] {
         TTextLines source(SharedLog().Path());
-        bool ok = copy.Create(ours, source, 0);
+        bool ok = copy.Create(ours, source, 0) == TLineRecords::TResult::Done;
         state.counters["lines"] = static_cast<double>(copy.LineCount);
         return ok;
       },

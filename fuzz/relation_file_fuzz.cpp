@@ -53,7 +53,7 @@ void CheckSearches(TTextLines& rid, const std::vector<std::string>& lines) {
 void CheckViewerCopy(const std::vector<std::string>& lines) {
   TTextLines source("RID.CFG");
   TLineRecords copy;
-  Check(copy.Create("$TXTTMP$.$1", source, RelationShift));
+  Check(copy.Create("$TXTTMP$.$1", source, RelationShift) == TLineRecords::TResult::Done);
   Check(copy.LineCount == static_cast<std::int64_t>(lines.size()));
   std::vector<unsigned char> rec(kLineRecordSize);
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/signals.h"
 #include "reference/record_search.h"
 #include "reference/text_lines.h"
 #include "reference/wait_box.h"
@@ -17,6 +18,7 @@
 #include "tv/screen.h"
 
 int TFileViewer::WaitBoxDelay = 300;
+std::function<bool()> TFileViewer::CopyGoesOn = [] { return !platform::QuitPending(); };
 
 namespace {
 
@@ -64,8 +66,9 @@ TFileViewer::TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   GrowMode = gfGrowHiX | gfGrowHiY;
   TTextLines source(fileName);
   if (!source.IsOpen()) return;
-  if (!TempFile.Create(NextViewerTempName(), source, shift)) {
-    Status = TViewerStatus::CopyFailed;
+  TLineRecords::TResult copied = TempFile.Create(NextViewerTempName(), source, shift, CopyGoesOn);
+  if (copied != TLineRecords::TResult::Done) {
+    Status = copied == TLineRecords::TResult::Stopped ? TViewerStatus::Stopped : TViewerStatus::CopyFailed;
     return;
   }
   LineCount = TempFile.LineCount;

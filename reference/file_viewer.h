@@ -4,6 +4,7 @@
 // shows the next line holding it; Ctrl+L searches again.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "reference/line_records.h"
@@ -14,6 +15,7 @@ enum class TViewerStatus {
   Ok,
   NotFound,    // the file cannot be opened or has no line
   CopyFailed,  // the temporary copy cannot be made or written
+  Stopped,     // the copy was given up because the program is ending
 };
 
 class TFileViewer : public TScroller {
@@ -43,6 +45,9 @@ class TFileViewer : public TScroller {
   int FoundColumn = 0, FoundLength = 0;
 
   static int WaitBoxDelay;
+  // Asked during a long copy; when it says no (by default: the program has
+  // been asked to end by a signal) the copy is given up.
+  static std::function<bool()> CopyGoesOn;
 
  private:
   void ShowFound();

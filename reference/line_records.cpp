@@ -52,13 +52,14 @@ void TLineRecords::Delete() {
   fd_ = platform::UniqueFd();
 }
 
-bool TLineRecords::Create(const std::string& name, TTextLines& source, std::uint8_t shift) {
+TLineRecords::TResult TLineRecords::Create(const std::string& name, TTextLines& source, std::uint8_t shift,
+                                           const std::function<bool()>& goOn) {
   Delete();
   name_ = name;
   LineCount = 0;
   ::unlink(name.c_str());
   fd_ = platform::UniqueFd(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (fd_.Get() < 0) return false;
+  if (fd_.Get() < 0) return TResult::Failed;
   struct stat st{};
   if (::fstat(fd_.Get(), &st) == 0) {
     dev_ = st.st_dev;
@@ -66,8 +67,8 @@ bool TLineRecords::Create(const std::string& name, TTextLines& source, std::uint
   }
   auto chunk = std::make_unique_for_overwrite<unsigned char[]>(kRecordsPerWrite * kLineRecordSize);
   std::size_t held = 0;
-  bool ok = true;
-  while (ok) {
+  TResult result = TResult::Done;
+  while (result == TResult::Done) {
     unsigned char* rec = chunk.get() + held * kLineRecordSize;
     char* text = reinterpret_cast<char*>(rec + 1);
     std::size_t length = 0;
@@ -77,15 +78,16 @@ bool TLineRecords::Create(const std::string& name, TTextLines& source, std::uint
     std::memset(text + length, 0, kLineRecordSize - 1 - length);
     ++LineCount;
     if (++held == kRecordsPerWrite) {
-      ok = WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize);
+      if (!WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize)) result = TResult::Failed;
+      else if (goOn && !goOn()) result = TResult::Stopped;
       held = 0;
     }
   }
-  if (ok && held > 0) ok = WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize);
+  if (result == TResult::Done && held > 0 && !WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize))
+    result = TResult::Failed;
   // A source that fails to read further is shown as far as it was read.
-  if (ok) return true;
-  Delete();
-  return false;
+  if (result != TResult::Done) Delete();
+  return result;
 }
 
 std::int64_t TLineRecords::Read(std::int64_t first, std::int64_t count, unsigned char* out) const {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/unique_fd.h"
@@ -35,9 +36,13 @@ class TLineRecords {
 
   // Creates the file name anew (a file left under the name is replaced; a
   // link there is not followed) and writes every line of source into it,
-  // decoded by shift. False when the file cannot be made or written; the
-  // partial file is then deleted. A read error in source ends the copy there.
-  bool Create(const std::string& name, TTextLines& source, std::uint8_t shift);
+  // decoded by shift. goOn, when given, is asked after each block of lines
+  // written and stops the copy when it says no. Failed when the file cannot
+  // be made or written; after Failed and Stopped the partial file is deleted.
+  // A read error in source ends the copy there.
+  enum class TResult { Done, Failed, Stopped };
+  TResult Create(const std::string& name, TTextLines& source, std::uint8_t shift,
+                 const std::function<bool()>& goOn = nullptr);
   // Reads count records from record first into out (count * 256 bytes);
   // returns the number of whole records read (fewer at the end of the copy).
   std::int64_t Read(std::int64_t first, std::int64_t count, unsigned char* out) const;

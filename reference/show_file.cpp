@@ -41,10 +41,11 @@ bool ShowFile(const std::string& title, const std::string& fileName, std::uint8_
     if (TProgram::Application != nullptr) TProgram::Application->PutEvent(count);
     return true;
   }
-  bool copyFailed = window->Status == TViewerStatus::CopyFailed;
+  TViewerStatus status = window->Status;
   std::string tempName = window->TempName;
   window.reset();
-  if (copyFailed)
+  if (status == TViewerStatus::Stopped) return false;
+  if (status == TViewerStatus::CopyFailed)
     ErrorBox(TitleLines(title) + "\r" + CentredLines({"Error writing", tempName}));
   else
     ErrorBox(TitleLines(title) + "\r" + CentredLines({" not found"}));

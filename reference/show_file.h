@@ -12,7 +12,8 @@ inline constexpr std::uintmax_t kMaxEditFileSize = 65519;
 // viewer windows re-stack. A line break in title is "\r\x03". When there is
 // nothing to show, an error box says title / " not found"; when the
 // temporary copy cannot be made or written, title / "Error writing" and the
-// copy's name. True when the window opened.
+// copy's name; a copy given up because the program is ending shows
+// nothing. True when the window opened.
 bool ShowFile(const std::string& title, const std::string& fileName, std::uint8_t shift);
 
 // Opens fileName (cut to 79 characters) in an editor window when it is

@@ -181,6 +181,25 @@ TEST_F(FileViewerTest, ACopyThatCannotBeMadeIsReportedWithItsName) {
   EXPECT_TRUE(Viewers().empty());
 }
 
+TEST_F(FileViewerTest, ACopyIsGivenUpQuietlyWhenTheProgramIsEnding) {
+  std::string lines;
+  for (int i = 0; i < 10000; ++i) lines += "line " + std::to_string(i) + "\n";
+  WriteText("night.log", lines);
+  WriteText("short.log", "one\ntwo\n");
+  int asked = 0;
+  auto saved = TFileViewer::CopyGoesOn;
+  TFileViewer::CopyGoesOn = [&asked] { return ++asked < 2; };
+  bool shown = true;
+  Answering(kbEnter, [&] { shown = ShowFile("night.log", "night.log", 0); });
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(asked, 2) << "asked after each block of lines";
+  EXPECT_EQ(Boxes.back(), "") << "no message while the program ends";
+  EXPECT_FALSE(Exists("$TXTTMP$.$1")) << "the partial copy is deleted";
+  EXPECT_TRUE(ShowFile("short.log", "short.log", 0)) << "a copy of fewer lines is not asked";
+  EXPECT_EQ(asked, 2);
+  TFileViewer::CopyGoesOn = saved;
+}
+
 TEST_F(FileViewerTest, OpenForEditChoosesTheEditorBelow65520Bytes) {
   WriteText("small.log", std::string(65519, 'a'));
   WriteText("large.log", std::string(65520, 'a'));
