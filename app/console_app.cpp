@@ -37,6 +37,7 @@
 #include "core/saver_state.h"
 #include "core/send_line.h"
 #include "serial/com_mode.h"
+#include "terminal/command_history.h"
 #include "terminal/interpret.h"
 #include "terminal/screen_window.h"
 #include "terminal/term_device.h"
@@ -129,7 +130,11 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args)
 TConsoleApp::~TConsoleApp() {
   if (BatchState != kBatchIdle) BatchClose(false);
   StoreHistoryFile();
-  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
+  // The screen window outlives the line's ring and the password watch.
+  if (ScreenWindow != nullptr) {
+    if (ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
+    ScreenWindow->CmdHistory->PasswordRequest = nullptr;
+  }
   delete TermWindow;  // closes the line, then the log
   TermWindow = nullptr;
   Config.VideoMode = TScreen::ScreenMode;
@@ -181,6 +186,9 @@ void TConsoleApp::BuildTerminalWindows() {
   if (TermWindow != nullptr) TermWindow->Device->DeferShow = true;
   // Without the terminal window there is no line, and no ring to read.
   if (TermWindow == nullptr && screen != nullptr) screen->Ring = nullptr;
+  // Both command lines keep what is typed at a password request out of the history.
+  if (TermWindow != nullptr && TermWindow->Device != nullptr && ScreenWindow != nullptr)
+    ScreenWindow->CmdHistory->PasswordRequest = &TermWindow->Device->PasswordRequest;
   UpdateLogTitle();
 }
 

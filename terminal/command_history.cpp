@@ -1,6 +1,7 @@
 #include "terminal/command_history.h"
 
 #include "core/commands.h"
+#include "terminal/receive_watchers.h"
 #include "tv/input_line.h"
 
 void TCommandHistory::HandleEvent(TEvent& event) {
@@ -9,4 +10,8 @@ void TCommandHistory::HandleEvent(TEvent& event) {
     Link->Select();
   }
   THistory::HandleEvent(event);
+}
+
+void TCommandHistory::RecordHistory(const std::string& text) {
+  if (PasswordRequest == nullptr || !PasswordRequest->Asked()) THistory::RecordHistory(text);
 }

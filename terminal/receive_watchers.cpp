@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint8_t kEnq = 0x05;
 constexpr std::uint8_t kEtx = 0x03;
 constexpr std::uint8_t kCan = 0x18;
+constexpr std::uint8_t kCr = 0x0D, kLineFeed = 0x0A, kDelete = 0x7F;
 
 // One step of matching text at pos (1-based): true when c completes it. A
 // position outside the text (the text was changed meanwhile) starts over.
@@ -48,6 +49,18 @@ void WatchPrompts(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
 }
 
 }  // namespace
+
+void TPasswordRequestWatch::Take(std::uint8_t c) {
+  static const std::string request = kPasswordRequest;
+  if (MatchStep(request, Pos_, c)) {
+    Asked_ = true;
+    Gap_ = false;
+    return;
+  }
+  if (!Asked_) return;
+  if (c == ' ' || c == kCr || c == kLineFeed) Gap_ = true;
+  else if (Gap_ && c > ' ' && c != kDelete) Asked_ = false;
+}
 
 void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c) {
   lastTwo[0] = lastTwo[1];

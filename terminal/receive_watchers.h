@@ -19,3 +19,21 @@ void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c);
 // from clock) + its delay. Without any prompt EtxReady is set.
 void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
                 const platform::Clock& clock);
+
+// Whether the exchange's request for a password is the last thing received,
+// so that what the operator types now (the password) is kept out of the
+// command history. Watched always, batch or not: the request counts from
+// its "PASSWO" on until a visible character follows a blank or a line end,
+// that is until the exchange says anything more. "\r\nPASSWORD: " and
+// "\r\nPASSWORD:\r\n" leave it asked; a message such as "PASSWORD
+// ACCEPTED", or any later line, ends it.
+class TPasswordRequestWatch {
+ public:
+  void Take(std::uint8_t c);
+  bool Asked() const { return Asked_; }
+
+ private:
+  std::uint8_t Pos_ = 1;
+  bool Asked_ = false;
+  bool Gap_ = false;  // a blank or line end since the request
+};

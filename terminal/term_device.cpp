@@ -125,6 +125,7 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
       std::uint8_t received = bytes[i++];
       WatchEnquiry(LastTwo, received);
       WatchBatch(PromptPos, received, clock_);
+      PasswordRequest.Take(received);
       c = Filtered(received);
       if (c < 0) continue;
     }

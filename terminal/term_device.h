@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/waiter.h"
 #include "serial/com_port.h"
+#include "terminal/receive_watchers.h"
 #include "terminal/seq_parser.h"
 #include "tv/text_device.h"
 
@@ -58,6 +59,7 @@ class TTermDevice : public TTerminal {
 
   std::uint8_t LastTwo[2]{};
   std::uint8_t PromptPos[5];
+  TPasswordRequestWatch PasswordRequest;
   std::string CurLine;
   serial::TComPort Port;
   std::unique_ptr<TLogFile> Log;

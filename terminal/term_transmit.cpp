@@ -87,7 +87,9 @@ void TTermWindow::TellLineCut() {
 
 void TTermWindow::SendEnter(std::uint8_t lineMode) {
   SendByte(Config.LinkMode == kLinkMmc ? kLf : kCr);
-  if (lineMode == kLineRecord && TypedLine.size() > 3) HistoryAdd(kCommandHistoryId, TypedLine);
+  // What is typed at the exchange's password request stays out of the history.
+  bool secret = Device != nullptr && Device->PasswordRequest.Asked();
+  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(kCommandHistoryId, TypedLine);
   if (lineMode == kLineKeep) return;
   TypedLine.clear();
   if (Device != nullptr) Device->Port.EndLine();

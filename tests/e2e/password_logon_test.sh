@@ -3,7 +3,7 @@
 # it, so SIGUSR1 makes the simulator act as if it had seen one), the exchange
 # asks "PASSWORD:", and Alt+W sends the stored MMC password with ";" and LF:
 # the exchange accepts it. The password shows nowhere on the screen and is
-# not kept in the history.
+# not kept in the history, nor when it is typed by hand at the request.
 set -euo pipefail
 source "$(dirname "$0")/sim_helpers.sh"
 password='K7-SECRET'
@@ -27,6 +27,23 @@ e2e_screen | grep -qF "$password" && fail "the password shows on the screen wind
 e2e_keys F6
 e2e_wait_for 'NO LOGFILE!'
 
+# The password typed by hand at the request goes out, and stays out of the
+# history; a command typed once the exchange has answered goes in.
+e2e_keys F9
+kill -USR1 "$SIM_PID"
+sleep 0.5
+console_mmc "$password"
+for ((i = 0; i < 50; i++)); do
+  [ "$(grep -o '<password>;' "$SIM_LOG" | wc -l)" -ge 2 ] && break
+  sleep 0.1
+done
+[ "$(grep -o '<password>;' "$SIM_LOG" | wc -l)" -ge 2 ] || fail "the typed password did not reach the exchange"
+sleep 0.5
+console_mmc 'display-alarm'
+sim_wait_sent $'DISPLAY-ALARM;\n'
+
 console_quit
 grep -qF "$password" "$E2E_DIR/KORVELT.HIS" && fail "the password is in the history file"
+grep -qF 'display-alarm;' "$E2E_DIR/KORVELT.HIS" || fail "the command after the log-on is not in the history file"
+[ "$(stat -c %a "$E2E_DIR/KORVELT.HIS")" = 600 ] || fail "KORVELT.HIS is not private to its owner"
 echo "password log-on end-to-end: ok"

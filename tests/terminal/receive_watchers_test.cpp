@@ -116,6 +116,34 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"AfterAMismatch", 1, {"PAXPASSWO"}, true}),
     CaseName());
 
+struct RequestCase {
+  const char* name;
+  std::vector<std::string> passes;
+  bool asked;
+};
+
+class PasswordRequestTest : public DeviceTest, public ::testing::WithParamInterface<RequestCase> {};
+
+// Watched without a batch: the request is asked until the exchange says more.
+TEST_P(PasswordRequestTest, TheRequestIsAskedWhileItIsTheLastThingReceived) {
+  for (const std::string& pass : GetParam().passes) Receive(pass);
+  EXPECT_EQ(device->PasswordRequest.Asked(), GetParam().asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordRequestTest,
+    ::testing::Values(RequestCase{"Prompt", {"\r\nPASSWORD:"}, true},
+                      RequestCase{"PromptAndBlank", {"\r\nPASSWORD: "}, true},
+                      RequestCase{"PromptAndLineEnd", {"\r\nPASSWORD:\r\n"}, true},
+                      RequestCase{"SplitAcrossPasses", {"\r\nPASS", "WORD", ": "}, true},
+                      RequestCase{"AnsweredOnTheNextLine", {"\r\nPASSWORD:", "\r\nPASSWORD ACCEPTED\r\n\x03"}, false},
+                      RequestCase{"AMessageOnTheSameLine", {"\r\nPASSWORD REJECTED\r\n"}, false},
+                      RequestCase{"AnotherLineAfterIt", {"PASSWORD:\r\n", "<"}, false},
+                      RequestCase{"AskedAgain", {"PASSWORD:\r\nPASSWORD ACCEPTED\r\n", "PASSWORD:"}, true},
+                      RequestCase{"Lowercase", {"password:"}, false},
+                      RequestCase{"NothingAsked", {"\r\nDISPLAY-ALARM;\r\n"}, false}),
+    CaseName());
+
 TEST_F(DeviceTest, PasswordPositionOutOfRangeStartsOver) {
   PasswordWatch = 1;
   PasswordPos = 0;

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "terminal/answer_back.h"
+#include "terminal/command_history.h"
 #include "terminal/command_line.h"
 #include "terminal/term_device.h"
 #include "tests/terminal/transmit_fixture.h"
@@ -168,6 +169,34 @@ TEST_F(TransmitTest, PasswordAfterDirectTypingStaysOutOfTheHistory) {
   EXPECT_EQ(Sent(), "SECRET;\x0A");
   EXPECT_EQ(window->TypedLine, "");
   EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+}
+
+// The exchange's output as the device takes it on an idle pass.
+void ReceiveText(TTermWindow& window, std::string_view text) {
+  window.Device->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+TEST_F(TransmitTest, ALineTypedAtThePasswordRequestIsSentButNotRecorded) {
+  for (std::uint8_t mode : {kLinkMmc, kLinkMpt}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Config.LinkMode = mode;
+    ClearHistory();
+    ReceiveText(*window, "\r\nPASSWORD: ");
+    const char* end = mode == kLinkMmc ? "" : "\r";  // in MMC mode the ";" sends
+    Type(std::string("secret;") + end);
+    EXPECT_EQ(Sent(), mode == kLinkMmc ? "SECRET;\x0A" : "SECRET;\x0D");
+    // A text left on the command line when it loses the focus neither.
+    window->CmdLine->Data = "secret2";
+    window->CmdHistory->RecordHistory(window->CmdLine->Data);
+    window->CmdLine->Data.clear();
+    EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+
+    ReceiveText(*window, "\r\nPASSWORD ACCEPTED\r\n\x03");
+    Type(std::string("stat-line;") + end);
+    Sent();
+    ASSERT_EQ(HistoryCount(kCommandHistoryId), 1) << "once answered, lines are recorded again";
+    EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "stat-line;");
+  }
 }
 
 // A window that counts what it tells the operator about cut lines.
