@@ -14,6 +14,9 @@ class Screen {
   // The terminal's size in cells now; it changes when the terminal is resized.
   virtual int Columns() const = 0;
   virtual int Rows() const = 0;
+  // False for a terminal without colours: attributes then show as reverse
+  // video, bold and underline only.
+  virtual bool HasColors() const = 0;
 
   // Stores count cells from (row, col) onwards; cells outside the terminal are dropped.
   virtual void WriteCells(int row, int col, const Cell* cells, int count) = 0;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
 
 namespace platform {
 
@@ -16,18 +14,6 @@ constexpr int kBright = 8;
 int DepthOf(int colors) {
   if (colors >= 16) return 16;
   return colors >= 8 ? 8 : 0;
-}
-
-// The UTF-8 bytes of each CP437 byte's glyph.
-const std::array<std::string, 256>& Utf8Glyphs() {
-  static const std::array<std::string, 256> glyphs = [] {
-    std::array<std::string, 256> table;
-    for (std::size_t byte = 0; byte < table.size(); ++byte) {
-      AppendUtf8(table[byte], Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-    }
-    return table;
-  }();
-  return glyphs;
 }
 
 // The sequences that set colours 0 to depth - 1.
@@ -57,8 +43,9 @@ TerminalLook LookOf(std::uint8_t attribute, int colors) {
   bool brightForeground = (pcForeground & kBright) != 0;
   TerminalLook look;
   if (depth == 0) {
-    look.Bold = brightForeground;
     look.Reverse = (pcBackground & 0x07) != 0;
+    look.Underline = !look.Reverse && (pcForeground & 0x07) == 1;
+    look.Bold = brightForeground && (look.Reverse || (pcForeground & 0x07) != 0);
     return look;
   }
   look.Foreground = kAnsiOfPc[pcForeground & 0x07];
@@ -106,11 +93,13 @@ void TerminalOutput::SendRun(const CellDiff& cells, const CellRun& run, std::str
   if (codes_.CornerScrolls && run.Row == cells.Rows() - 1 && end == cells.Columns()) --end;
   if (end <= run.Col) return;
   MoveTo(run.Row, run.Col, out);
-  const std::array<std::string, 256>& glyphs = Utf8Glyphs();
+  const GlyphTable& glyphs = *codes_.Glyphs;
   for (int col = run.Col; col < end; ++col) {
     Cell cell = cells.At(run.Row, col);
     SetAttribute(CellAttr(cell), out);
-    out += glyphs[CellChar(cell)];
+    const Glyph& glyph = glyphs[CellChar(cell)];
+    SetLineDrawing(glyph.LineDrawing, out);
+    out += glyph.Text;
   }
   col_ = end;
 }
@@ -122,19 +111,23 @@ void TerminalOutput::MoveTo(int row, int col, std::string& out) {
   col_ = col;
 }
 
-// Bold and reverse can only be switched off by a reset of every attribute,
-// which also drops the colours; only what differs from the last look is sent.
+// Bold, reverse and underline can only be switched off by a reset of every
+// attribute, which also drops the colours; only what differs from the last
+// look is sent.
 void TerminalOutput::SetAttribute(std::uint8_t attribute, std::string& out) {
   if (attribute == attribute_) return;
   attribute_ = attribute;
   const TerminalLook& look = looks_[attribute];
   TerminalLook was = look_.value_or(TerminalLook{});
-  if (!look_ || (was.Bold && !look.Bold) || (was.Reverse && !look.Reverse)) {
+  if (!look_ || (was.Bold && !look.Bold) || (was.Reverse && !look.Reverse) ||
+      (was.Underline && !look.Underline)) {
     out += codes_.Reset;
     was = TerminalLook{};
+    lineDrawing_.reset();
   }
   if (look.Bold && !was.Bold) out += codes_.Bold;
   if (look.Reverse && !was.Reverse) out += codes_.Reverse;
+  if (look.Underline && !was.Underline) out += codes_.Underline;
   if (look.Foreground >= 0 && look.Foreground != was.Foreground) {
     out += foregrounds_[static_cast<std::size_t>(look.Foreground)];
   }
@@ -144,7 +137,15 @@ void TerminalOutput::SetAttribute(std::uint8_t attribute, std::string& out) {
   look_ = look;
 }
 
+void TerminalOutput::SetLineDrawing(bool on, std::string& out) {
+  if (lineDrawing_ == on) return;
+  // A terminal without the sequences never gets a line-drawing glyph.
+  out += on ? codes_.LineDrawingOn : codes_.LineDrawingOff;
+  lineDrawing_ = on;
+}
+
 void TerminalOutput::Leave(std::string& out) {
+  if (lineDrawing_ != false) out += codes_.LineDrawingOff;
   out += codes_.Reset;
   if (codes_.Colors > 0) out += codes_.DefaultColors;
   Forget();
@@ -154,6 +155,7 @@ void TerminalOutput::Forget() {
   row_ = col_ = -1;
   attribute_ = -1;
   look_.reset();
+  lineDrawing_.reset();
 }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cwchar>
 #include <clocale>
 #include <cstdio>
 #include <stdexcept>
@@ -25,14 +27,21 @@ constexpr char kMouseOn[] = "\033[?1000h\033[?1002h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1006l\033[?1002l\033[?1000l";
 constexpr int kDecscusrUnderline = 4, kDecscusrBlock = 2;
 
-// The cells go out as UTF-8, and curses is to take the terminal for one that
-// reads it: the locale's encoding when it is UTF-8, else that of C.UTF-8.
-// Only LC_CTYPE: number formatting stays that of "C".
-void UseUtf8() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr ||
-      std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
+// The terminal reads the encoding of the locale: true when that is UTF-8.
+// Only LC_CTYPE is taken from the environment (number formatting stays that
+// of "C"); a locale that cannot be set leaves "C", which is ASCII.
+bool TerminalReadsUtf8() {
+  std::setlocale(LC_CTYPE, "");
+  return std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+}
+
+// A character in the locale's encoding, or nullopt when it has none.
+std::optional<std::string> LocaleBytes(char32_t ch) {
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  std::size_t length = std::wcrtomb(bytes, static_cast<wchar_t>(ch), &state);
+  if (length == static_cast<std::size_t>(-1) || length == 0) return std::nullopt;
+  return std::string(bytes, length);
 }
 
 // A string capability of the terminal's description, or nullptr.
@@ -47,9 +56,18 @@ std::string Sequence(const char* name) {
   return value != nullptr ? WithoutPadding(value) : std::string();
 }
 
+// How the cells' characters go out: as UTF-8, or else in the locale's
+// encoding with the terminal's line-drawing set where it has one.
+GlyphTable GlyphsOfTerminal(bool utf8) {
+  if (utf8) return Utf8Glyphs();
+  bool switches = StringCapability("smacs") != nullptr && StringCapability("rmacs") != nullptr;
+  const char* acsc = switches ? StringCapability("acsc") : nullptr;
+  return NarrowGlyphs(LocaleBytes, acsc != nullptr ? acsc : "");
+}
+
 // The sequences that draw cells, from the description of curses' terminal
-// (which has cursor addressing).
-TerminalCodes CodesOfTerminal() {
+// (which has cursor addressing); glyphs stays with the caller.
+TerminalCodes CodesOfTerminal(const GlyphTable& glyphs, bool utf8) {
   const char* address = StringCapability("cup");
   const char* foreground = StringCapability("setaf");
   const char* background = StringCapability("setab");
@@ -60,6 +78,12 @@ TerminalCodes CodesOfTerminal() {
   codes.DefaultColors = Sequence("op");
   codes.Bold = Sequence("bold");
   codes.Reverse = Sequence("rev");
+  codes.Underline = Sequence("smul");
+  codes.Glyphs = &glyphs;
+  if (!utf8) {
+    codes.LineDrawingOn = Sequence("smacs");
+    codes.LineDrawingOff = Sequence("rmacs");
+  }
   if (codes.Colors > 0) {
     codes.Foreground = [foreground](int color) { return WithoutPadding(tiparm(foreground, color)); };
     codes.Background = [background](int color) { return WithoutPadding(tiparm(background, color)); };
@@ -73,8 +97,7 @@ TerminalCodes CodesOfTerminal() {
 
 struct TerminalScreen::Curses {
   // curses on its own copy of fd, in raw mode and without key decoding.
-  explicit Curses(int fd) {
-    UseUtf8();
+  explicit Curses(int fd) : Utf8(TerminalReadsUtf8()) {
     int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     Out = own >= 0 ? fdopen(own, "w") : nullptr;
     if (Out == nullptr) throw std::runtime_error("the terminal cannot be written");
@@ -100,13 +123,16 @@ struct TerminalScreen::Curses {
   Curses(const Curses&) = delete;
   Curses& operator=(const Curses&) = delete;
 
+  bool Utf8;
   std::FILE* Out = nullptr;
   SCREEN* Term = nullptr;
 };
 
 TerminalScreen::TerminalScreen(int fd)
     : curses_(std::make_unique<Curses>(fd)),
-      output_(CodesOfTerminal()),
+      glyphs_(GlyphsOfTerminal(curses_->Utf8)),
+      output_(CodesOfTerminal(glyphs_, curses_->Utf8)),
+      enableLineDrawing_(curses_->Utf8 ? std::string() : Sequence("enacs")),
       visibility_{Sequence("civis"), Sequence("cnorm"), Sequence("cnorm") + Sequence("cvvis")},
       shapeSequence_(StringCapability("Ss")),
       shapeReset_(StringCapability("Se")),
@@ -171,6 +197,7 @@ void TerminalScreen::ClearTerminal() {
   clearok(curscr, TRUE);
   wrefresh(stdscr);
   output_.Forget();
+  Write(enableLineDrawing_);
 }
 
 void TerminalScreen::Write(std::string_view sequence) {

@@ -1,6 +1,7 @@
 // The screen on a real terminal: ncursesw sets it up and gives its
-// sequences; PC cells go out as their Unicode glyphs in the PC colours, only
-// changed cells, one write per flush; the mouse is reported by the terminal.
+// sequences; PC cells go out as their glyphs (UTF-8, or as the terminal's
+// locale and line-drawing set allow) in the PC colours, only changed cells,
+// one write per flush; the mouse is reported by the terminal.
 #pragma once
 #include <array>
 #include <memory>
@@ -27,6 +28,7 @@ class TerminalScreen : public Screen {
 
   int Columns() const override { return cells_.Columns(); }
   int Rows() const override { return cells_.Rows(); }
+  bool HasColors() const override { return output_.Colors() > 0; }
   void WriteCells(int row, int col, const Cell* cells, int count) override;
   void SetCursor(int row, int col) override;
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
@@ -65,7 +67,9 @@ class TerminalScreen : public Screen {
   void WriteOut();  // out_ to the terminal, then empty
 
   std::unique_ptr<Curses> curses_;
+  GlyphTable glyphs_;  // how the cells' characters go out
   TerminalOutput output_;
+  std::string enableLineDrawing_;  // sent after every clear; "" when not needed
   CellDiff cells_;
   std::string out_;  // bytes on their way to the terminal
   // The sequences for the cursor's visibility levels 0-2 (as for curs_set);

@@ -103,7 +103,9 @@ void TProgram::TakeOverPending() {
     SetStatusLine(std::exchange(PendingStatusLine_, nullptr));
 }
 
-void TProgram::InitScreen() {}
+// A terminal without colours gets the palette made of normal, bright and
+// reverse attributes, which it shows as such.
+void TProgram::InitScreen() { AppPalette = TScreen::HasColors() ? apColor : apMonochrome; }
 
 const TPalette& TProgram::GetPalette() const {
   switch (AppPalette) {

@@ -14,6 +14,8 @@ class TScreen {
   static void Install(platform::Screen* device);
   static void Uninstall();
   static platform::Screen* Device() { return Device_; }
+  // False when the terminal has no colours (see platform::Screen).
+  static bool HasColors() { return Device_ == nullptr || Device_->HasColors(); }
 
   // Sets a text mode: true when it is one of the table's modes. The screen
   // is then as wide as the terminal (at least 80 columns) and as high as the

@@ -13,6 +13,8 @@ class FakeScreen : public Screen {
 
   int Columns() const override { return columns_; }
   int Rows() const override { return rows_; }
+  bool HasColors() const override { return colors_; }
+  void SetColors(bool on) { colors_ = on; }
   void WriteCells(int row, int col, const Cell* cells, int count) override;
   void SetCursor(int row, int col) override { cursorRow_ = row; cursorCol_ = col; }
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
@@ -45,6 +47,7 @@ class FakeScreen : public Screen {
   int flushes_ = 0, beeps_ = 0;
   bool suspended_ = false;
   bool keypadTransmit_ = false;
+  bool colors_ = true;
 };
 
 }  // namespace platform

@@ -30,6 +30,11 @@ TEST(TerminalLook, PcAttributesInTheColoursTheTerminalHas) {
       {0, 0x07, {-1, -1, false, false}},
       {0, 0x0F, {-1, -1, true, false}},
       {0, 0x70, {-1, -1, false, true}},  // a background: reverse video
+      {0, 0x78, {-1, -1, true, true}},
+      {0, 0x01, {-1, -1, false, false, true}},  // blue on black: underlined
+      {0, 0x09, {-1, -1, true, false, true}},
+      {0, 0x71, {-1, -1, false, true}},   // a background wins over underline
+      {0, 0x08, {-1, -1, false, false}},  // dark grey (a shadow) is not bright
       {2, 0x80, {-1, -1, false, false}},
   };
   for (const Case& c : cases) {
@@ -60,6 +65,7 @@ TerminalCodes ReadableCodes(int colors, bool cornerScrolls = false) {
   codes.DefaultColors = "<op>";
   codes.Bold = "<b>";
   codes.Reverse = "<r>";
+  codes.Underline = "<u>";
   codes.Foreground = [](int color) { return "<f" + std::to_string(color) + ">"; };
   codes.Background = [](int color) { return "<k" + std::to_string(color) + ">"; };
   codes.Address = [](int row, int col) {
@@ -131,7 +137,8 @@ TEST_F(TerminalOutputTest, OnlyWhatDiffersFromTheLastLookIsSent) {
       {8, 0x07, 0x0F, "a<b>b"},             // bold added without a reset
       {8, 0x0F, 0x17, "<b>a<0><f7><k4>b"},  // bold off: reset, then both colours
       {8, 0x07, 0x87, "ab"},                // the same look
-      {0, 0x07, 0x01, "ab"},
+      {0, 0x07, 0x01, "a<u>b"},
+      {0, 0x01, 0x07, "<u>a<0>b"},  // underline off: reset
       {0, 0x07, 0x7F, "a<b><r>b"},
       {0, 0x70, 0x0F, "<r>a<0><b>b"},
   };
@@ -184,6 +191,28 @@ TEST_F(TerminalOutputTest, LeavingResetsAttributesAndColours) {
     Write(0, 0, "a");  // nothing is known any more
     EXPECT_EQ(Send(), c.Colors > 0 ? "<0,0><0><f7><k0>a" : "<0,0><0>a");
   }
+}
+
+// Glyphs marked for the line-drawing set go out between its switches; a
+// reset of every attribute leaves the set unknown, so it is switched again.
+TEST_F(TerminalOutputTest, LineDrawingGlyphsGoOutInTheLineDrawingSet) {
+  GlyphTable glyphs = NarrowGlyphs(nullptr, "llqqxx");
+  TerminalCodes codes = ReadableCodes(0);
+  codes.Glyphs = &glyphs;
+  codes.LineDrawingOn = "<LD>";
+  codes.LineDrawingOff = "<ld>";
+  output.emplace(codes);
+  cells.Resize(4, 2);
+  Send();
+  Write(0, 0, "\xC9\xCD" "A\xC4");
+  EXPECT_EQ(Send(), "<0,0><LD>lq<ld>A<LD>q");
+  Write(1, 0, "\xBA", 0x70);
+  EXPECT_EQ(Send(), "<1,0><r>x");
+  Write(1, 1, "\xB3");
+  EXPECT_EQ(Send(), "<0><LD>x");
+  std::string out;
+  output->Leave(out);
+  EXPECT_EQ(out, "<ld><0>");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tv/test_app.h"
+#include "tv/app_palette.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/dialog.h"
 #include "tv/event_queue.h"
@@ -247,6 +248,23 @@ TEST_F(ProgramTest, WindowCommandsFollowTheSelectedWindow) {
     delete w;
     for (std::uint16_t cmd : {cmClose, cmZoom, cmResize, cmNext, cmPrev})
       EXPECT_FALSE(TView::CommandEnabled(cmd)) << cmd;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class ProgramPaletteTest : public TvTest {};
+
+// A terminal without colours gets the monochrome palette, whose normal,
+// bright and reverse attributes it can show; one with colours the colour one.
+TEST_F(ProgramPaletteTest, TheTerminalsColoursChooseThePalette) {
+  for (bool colors : {false, true}) {
+    screen.SetColors(colors);
+    TTestApp app;
+    EXPECT_EQ(TProgram::AppPalette, colors ? apColor : apMonochrome);
+    EXPECT_EQ(&app.GetPalette(), colors ? &AppColorPalette() : &AppMonochromePalette());
   }
 }
 
