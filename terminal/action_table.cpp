@@ -4,6 +4,7 @@
 #include "terminal/action_handlers.h"
 #include "terminal/actions.h"
 #include "terminal/print_char.h"
+#include "terminal/vt52_address.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr TActionEntry kActionEntries[] = {
     {178, OriginStatusReport},
     {179, TerminalParameters},
     {180, IndexOrLeft},
-    {181, DirectCursorAddress},
+    {kActDirectAddress, DirectCursorAddress},
     {182, Identify},
     {183, ConfidenceTest},
     {172, StatusAnswer},

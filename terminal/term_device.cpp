@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "core/saver_state.h"
 #include "terminal/receive_watchers.h"
+#include "terminal/vt52_address.h"
 
 namespace {
 
@@ -135,10 +136,13 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
   return out;
 }
 
+// The coordinates of a VT52 direct cursor address belong to its sequence.
 int TTermDevice::Filtered(std::uint8_t c) {
   if (!FilterOn) return c;
+  if (CountCoordinate(AddressBytes, c)) return -1;
   FilterStep.CurChar = c;
   ParseByte(FilterStep, *Parser);
+  if (FilterStep.Action == kActDirectAddress) AddressBytes = 2;
   if (FilterStep.Action != kActPrint) c = 0;
   return DropTable[c] ? -1 : c;
 }

@@ -65,6 +65,8 @@ class TTermDevice : public TTerminal {
   std::unique_ptr<TLogFile> Log;
   TStep FilterStep;
   std::unique_ptr<TSeqParser> Parser;
+  // The coordinates of a direct cursor address the filter still removes.
+  std::uint8_t AddressBytes = 0;
 
  private:
   // At most this many received bytes are cut into lines before they are

@@ -15,14 +15,19 @@ void DirectCursorAddress(TTermScreen& s) {
   if (s.Vt52Mode) s.AddressBytes = 2;
 }
 
-// The row and column are limited as those of the cursor position.
-bool TakeAddressByte(TTermScreen& s, std::uint8_t c) {
-  if (s.AddressBytes == 0) return false;
+bool CountCoordinate(std::uint8_t& awaited, std::uint8_t c) {
+  if (awaited == 0) return false;
   if (c < kCoordinateBase) {
-    if (c == kEsc) s.AddressBytes = 0;
+    if (c == kEsc) awaited = 0;
     return false;
   }
-  --s.AddressBytes;
+  --awaited;
+  return true;
+}
+
+// The row and column are limited as those of the cursor position.
+bool TakeAddressByte(TTermScreen& s, std::uint8_t c) {
+  if (!CountCoordinate(s.AddressBytes, c)) return false;
   if (s.AddressBytes == 1) {
     s.AddressRow = static_cast<std::int16_t>(c - kCoordinateBase);
     return true;

@@ -123,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The line feed still ends the line; the sequence goes on and
         // takes the "n" (a status request) as its end.
         FilterCase{"LineFeedInsideABrokenSequence", true, {"A\x1B[1\r\nnext\r\n"}, {"A", "ext"}, ""},
+        // The coordinates of a direct cursor address are part of it, also
+        // in passes of their own; a control among them stays a control.
+        FilterCase{"DirectAddressCoordinatesRemoved", true, {"on\x1BY", " ", "\t ", " line\r\n"}, {"on line"}, ""},
+        FilterCase{"EscGivesTheAddressUp", true, {"\x1BY!\x1B[1mnext"}, {}, "next"},
         FilterCase{"EnquiryEndsItsSequence",
                    true,
                    {"\x1B\x05", "\r\nANSWERBACK\r\n"},
