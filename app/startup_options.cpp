@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/number_text.h"
+#include "platform/file_name.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TStartupOptions ParseStartupOptions(const std::vector<std::string>& args) {
     std::string rest = arg.size() > 2 ? arg.substr(2) : std::string();
     switch (std::toupper(static_cast<unsigned char>(arg[0]))) {
       case 'B':
-        options.BatchName = rest;
+        // The command line names the file as the disk does.
+        options.BatchName = platform::ProgramName(rest);
         break;
       case 'C':
         if (auto color = LowByte(rest)) options.Color = color;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/directory.h"
+#include "platform/file_name.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ bool TBatchFile::Open(const std::string& name) {
   Close();
   std::optional<platform::DirEntry> entry = platform::StatPath(name);
   if (!entry || !entry->isRegular) return false;
-  file_.reset(std::fopen(name.c_str(), "rbe"));
+  file_.reset(std::fopen(platform::DiskPath(name).c_str(), "rbe"));
   return file_ != nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/program_state.h"
+#include "platform/file_name.h"
 #include "tv/file_editor.h"
 #include "tv/message_box.h"
 
@@ -24,7 +25,7 @@ bool IsActiveLog(const std::string& name) {
   if (Config.LogMode == 0 || name.empty() || logName.empty()) return false;
   if (name == logName) return true;
   std::error_code ec;
-  return std::filesystem::equivalent(name, logName, ec);
+  return std::filesystem::equivalent(platform::DiskPath(name), platform::DiskPath(logName), ec);
 }
 
 bool TLogEditWindow::ShowsActiveLog() const {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editors/file_dialog_ex.h"
+#include "platform/file_name.h"
 #include "tv/file_path.h"
 #include "tv/message_box.h"
 #include "tv/program.h"
@@ -47,7 +48,7 @@ std::uint16_t RunFileDialogEx(const std::string& pattern, const std::string& tit
 bool ConfirmErase(const std::string& name) {
   if (MessageBox(CentredLines({name, "will be erased for ever!"}), mfConfirmation | mfOKCancel) != cmOK)
     return false;
-  std::remove(name.c_str());
+  std::remove(platform::DiskPath(name).c_str());
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <memory>
 
+#include "platform/file_name.h"
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,15 @@ std::string LastComponent(const std::string& path) {
 // would stand for a shorter name than its text.
 bool HasNul(const std::string& path) { return path.find('\0') != std::string::npos; }
 
+DirEntry EntryOf(const struct stat& st) {
+  DirEntry e;
+  e.isDirectory = S_ISDIR(st.st_mode);
+  e.isRegular = S_ISREG(st.st_mode);
+  e.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+  e.modified = ToLocal(st.st_mtime);
+  return e;
+}
+
 struct DirCloser {
   void operator()(DIR* d) const { closedir(d); }
 };
@@ -37,29 +48,27 @@ struct DirCloser {
 
 std::optional<DirEntry> StatPath(const std::string& path) {
   struct stat st {};
-  if (path.empty() || HasNul(path) || stat(path.c_str(), &st) != 0) return std::nullopt;
-  DirEntry e;
+  if (path.empty() || HasNul(path) || stat(DiskPath(path).c_str(), &st) != 0) return std::nullopt;
+  DirEntry e = EntryOf(st);
   e.name = LastComponent(path);
-  e.isDirectory = S_ISDIR(st.st_mode);
-  e.isRegular = S_ISREG(st.st_mode);
-  e.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
-  e.modified = ToLocal(st.st_mtime);
   return e;
 }
 
 std::optional<std::vector<DirEntry>> ListDirectory(const std::string& path) {
   if (HasNul(path)) return std::nullopt;
-  std::unique_ptr<DIR, DirCloser> dir(opendir(path.c_str()));
+  std::string disk = DiskPath(path);
+  std::unique_ptr<DIR, DirCloser> dir(opendir(disk.c_str()));
   if (!dir) return std::nullopt;
-  std::string prefix = path.empty() || path.back() == '/' ? path : path + "/";
+  std::string prefix = disk.empty() || disk.back() == '/' ? disk : disk + "/";
   std::vector<DirEntry> entries;
   while (dirent* d = readdir(dir.get())) {
     std::string name = d->d_name;
     if (name == "." || name == "..") continue;
-    std::optional<DirEntry> e = StatPath(prefix + name);
-    if (!e) continue;
-    e->name = name;
-    entries.push_back(std::move(*e));
+    struct stat st {};
+    if (stat((prefix + name).c_str(), &st) != 0) continue;
+    DirEntry e = EntryOf(st);
+    e.name = ProgramName(name);
+    entries.push_back(std::move(e));
   }
   return entries;
 }
@@ -72,7 +81,7 @@ bool IsDirectory(const std::string& path) {
 bool NamesOpenFile(const std::string& path, int fd) {
   struct stat open {}, named {};
   if (fstat(fd, &open) != 0 || open.st_nlink == 0) return false;
-  if (path.empty() || HasNul(path) || stat(path.c_str(), &named) != 0) return false;
+  if (path.empty() || HasNul(path) || stat(DiskPath(path).c_str(), &named) != 0) return false;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
@@ -82,7 +91,7 @@ std::string CurrentDirectory() {
     if (errno != ERANGE || buf.size() > (1u << 16)) return "/";
     buf.resize(buf.size() * 2);
   }
-  return buf.c_str();
+  return ProgramName(buf.c_str());
 }
 
 }  // namespace platform

@@ -23,7 +23,9 @@ struct DirEntry {
   LocalDateTime modified;  // the last modification, in local time
 };
 
-// A path holding a NUL byte names nothing here.
+// A path holding a NUL byte names nothing here. Paths and names are in the
+// program's form (CP437), converted to and from the disk's UTF-8 names as
+// platform/file_name.h describes.
 
 // The entries of the directory at path, without "." and "..", in the order
 // the system gives them; nullopt when the directory cannot be read. Entries

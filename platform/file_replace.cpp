@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/file_name.h"
 #include "platform/file_write.h"
 
 namespace platform {
@@ -191,7 +192,7 @@ ReplaceResult ReplaceInPlace(const std::string& path, std::span<const std::uint8
 ReplaceResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                           unsigned newMode) {
   if (path.empty() || path.find('\0') != std::string::npos) return ReplaceResult::CannotCreate;
-  std::string target = FollowLinks(path);
+  std::string target = FollowLinks(DiskPath(path));
   if (target.empty()) return ReplaceResult::CannotCreate;
   struct stat st {};
   if (stat(target.c_str(), &st) != 0) {

@@ -15,8 +15,9 @@ enum class ReplaceResult {
   WriteFailed,   // writing failed; the old contents are back (see below)
 };
 
-// Replaces the contents of the file at path (links followed) by bytes; a
-// missing file is created with newMode less the umask.
+// Replaces the contents of the file at path (links followed; path in the
+// program's form, platform/file_name.h) by bytes; a missing file is created
+// with newMode less the umask.
 //
 // Where a new file renamed over the old one keeps everything that makes it
 // the same file (one link, the owner and group can be given to it, the

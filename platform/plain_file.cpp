@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_name.h"
+
 namespace platform {
 namespace {
 
@@ -44,7 +46,7 @@ UniqueFd OpenPlainFile(const std::string& path, PlainAccess access) {
   if (path.empty() || path.find('\0') != std::string::npos) return UniqueFd();
   // O_NONBLOCK lets the open of a FIFO or a device return at once; O_NOCTTY
   // keeps a terminal from becoming the console's controlling terminal.
-  UniqueFd fd(open(path.c_str(), OpenFlags(access) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode));
+  UniqueFd fd(open(DiskPath(path).c_str(), OpenFlags(access) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode));
   if (fd.Get() < 0 || !IsPlain(fd.Get()) || !MakeBlocking(fd.Get())) return UniqueFd();
   if (access == PlainAccess::Truncate && ftruncate(fd.Get(), 0) != 0) return UniqueFd();
   return fd;

@@ -23,7 +23,8 @@ enum class PlainAccess {
 // The file at path opened for access, blocking as usual from then on; an
 // invalid descriptor (Get() < 0) when it cannot be opened or is no plain
 // file (links are followed). A path holding a NUL byte names nothing. The
-// descriptor is not handed to programs the console starts.
+// descriptor is not handed to programs the console starts. path is in the
+// program's form (platform/file_name.h).
 UniqueFd OpenPlainFile(const std::string& path, PlainAccess access);
 
 struct CloseStream {

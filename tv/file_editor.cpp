@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/file_head.h"
+#include "platform/file_name.h"
 #include "platform/file_replace.h"
 #include "tv/editor_commands.h"
 #include "tv/group.h"
@@ -34,7 +35,7 @@ TFileEditor::TFileEditor(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
 
 bool TFileEditor::LoadFile() {
   std::error_code ec;
-  fs::file_type type = fs::status(FileName, ec).type();
+  fs::file_type type = fs::status(platform::DiskPath(FileName), ec).type();
   if (type == fs::file_type::not_found) return SetText({});
   // Only a plain file is text to edit: a pipe would wait for a writer for
   // ever, and a device has no end.
