@@ -50,13 +50,13 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
-// The disk's name of one component below the disk path prefix.
+// The disk's name of one component below the disk path prefix. The bytes
+// themselves are tried too when their UTF-8 form does not exist: a name kept
+// in its own bytes, or a name stored in a settings or history file in the
+// disk's bytes by an earlier build.
 std::string DiskComponent(const std::string& prefix, std::string_view program) {
   if (IsAscii(program)) return std::string(program);
   std::string utf8 = Utf8Name(program);
-  // A disk name of these very bytes would show as something else: they can
-  // only stand for the UTF-8 form.
-  if (ProgramComponent(program) != program) return utf8;
   if (Exists(prefix + utf8) || !Exists(prefix + std::string(program))) return utf8;
   return std::string(program);
 }

@@ -20,9 +20,9 @@ std::string ProgramName(std::string_view diskName);
 std::string Utf8Name(std::string_view programName);
 
 // The disk's form of a path in the program's form, for handing to the
-// system. A component that could stand either for its UTF-8 form or for a
-// name kept in its own bytes takes the one that exists, the UTF-8 form when
-// both or neither do.
+// system. A component beyond ASCII stands for its UTF-8 form or for a name
+// of its very bytes: it takes the one that exists, the UTF-8 form when both
+// or neither do.
 std::string DiskPath(std::string_view programPath);
 
 }  // namespace platform

@@ -71,6 +71,8 @@ TEST_F(FileNameDiskTest, AProgramNameGoesToTheDiskNameThatExistsOrToUtf8) {
       {"both\x81.LOG", "both\xC3\xBC.LOG"},
       {"new\x81.LOG", "new\xC3\xBC.LOG"},  // a new file gets the UTF-8 name
       {"S\x81" "b/new\x81", "S\xC3\xBC" "b/new\xC3\xBC"},
+      // A name stored in the disk's bytes by an earlier build still opens.
+      {"J\xC3\xBCrgen.LOG", "J\xC3\xBCrgen.LOG"},
       {"plain", "plain"},
   };
   for (const Case& c : cases) EXPECT_EQ(DiskPath(dir + "/" + c.program), dir + "/" + c.disk) << c.program;
