@@ -31,16 +31,18 @@ e2e_screen | grep -q 'BRUN0' && e2e_keys F7  # unless the exchange was ready
 sim_wait_sent $'DISPLAY-ALARM;\ndisplay-exch-data;\n'
 e2e_wait_for 'NOBAT'
 
-# A new file: Edit, a line, Save.
-e2e_keys F4
-e2e_wait_for 'Batchfile'
-e2e_keys -l 'Müller.MML'
-e2e_keys M-d
-e2e_wait_for 'Müller\.MML'
+# A new file: a new editor window, a line, Save as under a typed name.
+e2e_keys M-f
+e2e_wait_for 'New file'
+e2e_keys n
+e2e_wait_for 'Untitled'
 e2e_keys -l 'X'
 e2e_keys M-f
 e2e_wait_for 'Save all'
-e2e_keys s
+e2e_keys a
+e2e_wait_for 'Name'
+e2e_keys -l 'Müller.MML'
+e2e_keys Enter
 for _ in $(seq 30); do [ -e "$E2E_DIR/Müller.MML" ] && break; sleep 0.1; done
 [ -e "$E2E_DIR/Müller.MML" ] || fail "no Müller.MML in UTF-8; the directory holds: $(ls "$E2E_DIR")"
 [ "$(ls "$E2E_DIR" | grep -c 'MML$')" = 3 ] || fail "other files appeared: $(ls "$E2E_DIR")"
