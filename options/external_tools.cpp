@@ -3,6 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -40,6 +43,17 @@ bool ToolFileThere(const std::string& name) {
 
 void ShowToolError(const char* text, const std::string& fileName, TChildHost& host) {
   host.ShowErrorLines(CentredLines({text, "", fileName}));
+}
+
+// A file name as one word of the interpreter's command line: as it is when
+// every character is plain, else in single quotes, a quote inside written
+// '\''. "./list.sh" stays, "./my tool.sh" becomes "'./my tool.sh'".
+std::string ShellWord(const std::string& name) {
+  auto plain = [](unsigned char c) { return std::isalnum(c) || (c != 0 && std::strchr("_./+-,:@%", c) != nullptr); };
+  if (!name.empty() && std::all_of(name.begin(), name.end(), plain)) return name;
+  std::string word = "'";
+  for (char c : name) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
 }
 
 const char* StartErrorText(StartError error) {
@@ -98,8 +112,9 @@ void RunTool(std::size_t n, TChildHost& host) {
     return;
   }
   // The interpreter would look for a bare name on PATH, and a relative
-  // directory is the current one by now: the file is named from here.
-  std::string command = fileName.starts_with('/') ? fileName : "./" + file;
+  // directory is the current one by now: the file is named from here, as
+  // one word, so that the file found is the file run.
+  std::string command = ShellWord(fileName.starts_with('/') ? fileName : "./" + file);
   StartError error = RunProgram(platform::CommandInterpreter(), {"-c", command}, host);
   if (const char* text = StartErrorText(error)) ShowToolError(text, fileName, host);
 }

@@ -32,7 +32,8 @@ void RunShell(TChildHost& host);
 // Tool n (0..9) of Config.Tools: nothing when its name is empty. Otherwise
 // changes to the directory of its FileName, checks that the file is there,
 // and runs "interpreter -c file" (FileName when it is absolute, else "./"
-// and the file's name, as the directory is now the current one); then the
+// and the file's name, as the directory is now the current one; quoted for
+// the interpreter when it holds blanks or other special characters); then the
 // previous directory is current again. "Can`t find", "Not enough memory to
 // run" or "Error running" above FileName report a failure.
 void RunTool(std::size_t n, TChildHost& host);

@@ -101,6 +101,29 @@ TEST_F(ExternalToolsTest, AToolRunsInItsDirectoryWithItsFileNamedAfterMinusC) {
   }
 }
 
+// The file that was found is the file that runs, whatever its name holds:
+// blanks, quotes and the interpreter's special characters stay inside one
+// word.
+TEST_F(ExternalToolsTest, AFileNameWithBlanksOrSpecialCharactersRunsAsOneFile) {
+  struct Case {
+    std::string Dir, File, Command;
+  };
+  const Case cases[] = {
+      {"my tools", "list it.sh", "'./list it.sh'"},
+      {"q", "it's;$HOME.sh", "'./it'\\''s;$HOME.sh'"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directories(home + "/" + c.Dir);
+    WriteScript(home + "/" + c.Dir + "/" + c.File, "pwd > \"" + home + "/tool.out\"\n");
+    std::filesystem::remove(home + "/tool.out");
+    SetTool(4, "Odd", c.Dir + "/" + c.File);
+    RunTool(4, host);
+    EXPECT_EQ(Out("shell.out"), home + "/" + c.Dir + "\n[-c]\n[" + c.Command + "]\n") << c.File;
+    EXPECT_EQ(Out("tool.out"), home + "/" + c.Dir + "\n") << c.File;
+    EXPECT_TRUE(host.Errors.empty()) << c.File;
+  }
+}
+
 TEST_F(ExternalToolsTest, AToolWithoutADirectoryIsLookedForAndRunInTheCurrentOne) {
   WriteScript(home + "/here.sh", "pwd > \"" + home + "/tool.out\"\n");
   SetTool(0, "Here", "here.sh");
