@@ -28,6 +28,7 @@
 #include "core/batch_state.h"
 #include "core/user_keys_state.h"
 #include "editors/editor_windows.h"
+#include "editors/rescue_files.h"
 #include "editors/log_edit_window.h"
 #include "logging/log_file.h"
 #include "options/external_tools.h"
@@ -128,6 +129,10 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args)
 }
 
 TConsoleApp::~TConsoleApp() {
+  // Ended by a hang-up or a request to end (SIGHUP, SIGTERM, SIGINT): no
+  // window was asked whether to save, so modified editor text goes to
+  // rescue files first.
+  if (TGroup::QuitAll && DeskTop != nullptr) RescueModifiedEditors(*DeskTop);
   if (BatchState != kBatchIdle) BatchClose(false);
   StoreHistoryFile();
   // The screen window outlives the line's ring and the password watch.

@@ -27,4 +27,15 @@ UniqueFd CreateNewFile(const std::string& path, unsigned mode) {
                        static_cast<mode_t>(mode)));
 }
 
+NewFileResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                           unsigned mode) {
+  UniqueFd fd = CreateNewFile(path, mode);
+  if (fd.Get() < 0) return errno == EEXIST ? NewFileResult::Taken : NewFileResult::Failed;
+  bool ok = WriteAll(fd.Get(), bytes) && fsync(fd.Get()) == 0;
+  ok = close(fd.Release()) == 0 && ok;
+  if (ok) return NewFileResult::Created;
+  unlink(path.c_str());
+  return NewFileResult::Failed;
+}
+
 }  // namespace platform

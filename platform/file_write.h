@@ -1,5 +1,5 @@
-// Writing whole runs of bytes to a descriptor, and making files new, so that
-// no existing file is ever truncated or written through by accident.
+// Writing whole runs of bytes: to a descriptor, and into files made new, so
+// that no existing file is ever truncated or written through by accident.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -17,5 +17,13 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes);
 // invalid descriptor when a file (or a link) of that name exists already
 // (errno EEXIST) or it cannot be made. Not handed to programs the console starts.
 UniqueFd CreateNewFile(const std::string& path, unsigned mode);
+
+enum class NewFileResult { Created, Taken, Failed };
+
+// Creates path new with bytes, flushed to disk. Taken: the name exists, and
+// nothing is touched; Failed: it could not be made or written, and any part
+// written is removed again.
+NewFileResult WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes,
+                           unsigned mode);
 
 }  // namespace platform

@@ -30,6 +30,8 @@
 #include "tv/menu.h"
 #include "tv/menu_bar.h"
 #include "tv/desktop.h"
+#include "tv/edit_window.h"
+#include "tv/file_editor.h"
 #include "tv/event_queue.h"
 #include "tv/screen.h"
 #include "tv/status_line.h"
@@ -374,6 +376,25 @@ TEST_F(ConsoleAppTest, ExitWritesTheSettingsAndHistoriesAndErasesTheKeyBatch) {
   EXPECT_EQ(Mode("KORVELT.CFG"), 0600u);
   EXPECT_EQ(ReadFile("KORVELT.HIS"), (Bytes{1, 0, 0}));
   EXPECT_FALSE(Entries().count("KORVELT.TMP"));
+}
+
+TEST_F(ConsoleAppTest, OnlyAnEndForcedByASignalRescuesModifiedEditorText) {
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "ended by a signal" : "a normal end");
+    Start();
+    Handle(cmNewFile);
+    auto* window = dynamic_cast<TEditWindow*>(TProgram::DeskTop->Current);
+    ASSERT_NE(window, nullptr);
+    window->Editor->SetText("typed");
+    window->Editor->Modified = true;
+    TGroup::QuitAll = forced;  // as the event loop leaves it after SIGHUP or SIGTERM
+    app.reset();
+    EXPECT_EQ(Entries().count("UNTITLED.SAV"), forced ? 1u : 0u);
+    if (forced) {
+      EXPECT_EQ(ReadText("UNTITLED.SAV"), "typed");
+    }
+    TGroup::QuitAll = false;
+  }
 }
 
 }  // namespace

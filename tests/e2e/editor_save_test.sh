@@ -7,10 +7,7 @@ source "$(dirname "$0")/sim_helpers.sh"
 sim_start "$1" "$2"
 
 console_start
-e2e_keys M-f
-e2e_wait_for 'New file'
-e2e_keys n
-e2e_wait_for 'Untitled'
+console_new_file
 e2e_keys -l 'Trunk 001-01 checked'
 e2e_keys Enter
 e2e_keys -l 'Alarm 0012: cleared at 10:30'

@@ -2,7 +2,8 @@
 # Signals always work: SIGINT, SIGHUP and SIGTERM each end the console within
 # a second with KORVELT.CFG written, SIGTERM also while a typed line waits
 # for an XON that never comes; after SIGTSTP and fg (SIGCONT) the whole screen is drawn
-# again, the menu bar included.
+# again, the menu bar included; a hang-up rescues a modified untitled
+# editor text in UNTITLED.SAV.
 # Usage: signals_test.sh CONSOLE SIMULATOR DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/sim_helpers.sh"
@@ -47,6 +48,18 @@ for signal in INT HUP TERM; do
   run_console
   ends_within_a_second "$signal"
 done
+
+# A hang-up with a modified untitled editor window: the text is rescued in
+# UNTITLED.SAV in the working directory.
+run_console
+console_new_file
+e2e_keys -l 'Trunk 001-01 checked'
+e2e_keys Enter
+e2e_keys -l 'not saved yet'
+e2e_wait_for 'not saved yet'
+ends_within_a_second HUP
+[ "$(hex_of_file "$E2E_DIR/UNTITLED.SAV" 2>/dev/null)" = "$(hex_of_text $'Trunk 001-01 checked\r\nnot saved yet')" ] ||
+  fail "no rescue of the untitled text: $(ls "$E2E_DIR")"
 
 run_console
 e2e_tmux clear-history

@@ -66,6 +66,14 @@ console_quit() {
     fail "no shell prompt after the console ended"
 }
 
+# console_new_file: File / New file, then waits for the untitled editor window.
+console_new_file() {
+  e2e_keys M-f
+  e2e_wait_for 'New file'
+  e2e_keys n
+  e2e_wait_for 'Untitled'
+}
+
 # console_mmc TEXT: types TEXT on the command line and ends it with ";"
 # (which tmux would otherwise take for its own command separator).
 console_mmc() {
