@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "serial/receiver.h"
+
+static_assert(TFramePacer::kQuietMillis > serial::Receiver::kGatherMillis);
+
 bool TFramePacer::Pass(bool took, std::int64_t nowMs) {
   if (took) {
     waiting_ = true;

@@ -9,8 +9,10 @@
 class TFramePacer {
  public:
   static constexpr int kFrameMillis = 16;
-  // A pass without bytes this long after the last bytes finds the line quiet.
-  static constexpr int kQuietMillis = 2;
+  // A pass without bytes this long after the last bytes finds the line
+  // quiet: longer than the line waits to gather a trickle of bytes, so that
+  // a trickle is not taken for a line gone quiet after every run.
+  static constexpr int kQuietMillis = 6;
 
   // One idle pass at nowMs (a monotonic clock) that took received bytes or
   // not (took); true when what waits is to be shown now (the pacer then

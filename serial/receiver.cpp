@@ -100,6 +100,7 @@ void Receiver::Run(platform::SerialDevice& device) {
         flow_.Observe(block.data(), count);
         Keep(block.data(), count);
         drained = count < want;
+        if (count < kGatherBelow) Gather();
         continue;
       }
       if (n == 0 || (errno != EAGAIN && errno != EINTR)) break;  // hang-up or a fault
@@ -142,6 +143,14 @@ void Receiver::MoveAhead() {
     moved = true;
   }
   if (moved) waiter_.Wake();
+}
+
+// Bytes that come one at a time would each wake both threads: after a
+// short read the line is left alone for a moment, so that what comes
+// meanwhile is read, stored and shown as one. Stop still ends the wait.
+void Receiver::Gather() {
+  pollfd stop{stop_.Get(), POLLIN, 0};
+  poll(&stop, 1, kGatherMillis);
 }
 
 bool Receiver::WaitForWork(platform::SerialDevice& device, bool readable) {

@@ -22,6 +22,11 @@ namespace serial {
 class Receiver {
  public:
   static constexpr std::size_t kBlockSize = 4096;
+  // After a read of fewer bytes than this, the next read waits this long,
+  // so that a trickle is taken in runs: far below what a person notices,
+  // and far below what fills the system's buffer of the line.
+  static constexpr std::size_t kGatherBelow = 256;
+  static constexpr int kGatherMillis = 2;
 
   Receiver(RxRing& ring, FlowControl& flow, platform::Waiter& waiter);
   // Stops as Stop does.
@@ -51,6 +56,8 @@ class Receiver {
   // Sleeps until the device has bytes (when readable), the ring has room for
   // the read-ahead, or Stop is called; false on a fault of the wait.
   bool WaitForWork(platform::SerialDevice& device, bool readable);
+  // Waits kGatherMillis, or until Stop is called.
+  void Gather();
 
   RxRing& ring_;
   FlowControl& flow_;

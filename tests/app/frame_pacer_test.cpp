@@ -29,15 +29,15 @@ TEST(FramePacerTest, ShowsAtOnceWhenDueAndOncePerFrameWhileBytesKeepComing) {
       {"nothing received, nothing to show", {{0, false, false, -1}, {50, false, false, -1}}},
       {"the first bytes show at once", {{1000, true, true, -1}}},
       {"bytes within a frame wait for the quiet or the frame",
-       {{0, true, true, -1}, {1, true, false, 2}, {2, true, false, 2}, {3, false, false, 1},
-        {4, false, true, -1}}},
+       {{0, true, true, -1}, {1, true, false, 6}, {2, true, false, 6}, {3, false, false, 5},
+        {8, false, true, -1}}},
       {"a steady flow shows once every 16 ms",
-       {{0, true, true, -1}, {5, true, false, 2}, {10, true, false, 2}, {15, true, false, 1},
-        {16, true, true, -1}, {17, true, false, 2}, {31, true, false, 1}, {32, true, true, -1}}},
+       {{0, true, true, -1}, {5, true, false, 6}, {10, true, false, 6}, {15, true, false, 1},
+        {16, true, true, -1}, {17, true, false, 6}, {31, true, false, 1}, {32, true, true, -1}}},
       {"a pass without bytes right after bytes is not yet quiet",
-       {{0, true, true, -1}, {10, true, false, 2}, {11, false, false, 1}, {12, false, true, -1}}},
+       {{0, true, true, -1}, {10, true, false, 6}, {11, false, false, 5}, {16, false, true, -1}}},
       {"a key has the next bytes shown at once",
-       {{0, true, true, -1}, {5, true, false, 2}, {6, true, true, -1}, {7, true, false, 2}},
+       {{0, true, true, -1}, {5, true, false, 6}, {6, true, true, -1}, {7, true, false, 6}},
        6},
   };
   for (const Script& script : scripts) {
@@ -61,7 +61,7 @@ TEST(FramePacerTest, WhatAnEventShowedNoLongerWaits) {
   EXPECT_FALSE(pacer.Pass(false, 30));
   // The frame counts from the event's showing.
   EXPECT_FALSE(pacer.Pass(true, 10));
-  EXPECT_EQ(pacer.MillisToShow(10), 2);
+  EXPECT_EQ(pacer.MillisToShow(10), 6);
 }
 
 }  // namespace
