@@ -40,7 +40,11 @@ void TScreenSaver::NoteEvent(TEvent& event) {
   else if (SaverState == 3) SaverState = 4;
 }
 
-int TScreenSaver::StepTimeout() const { return SaverState >= 3 ? kStepMillis : -1; }
+int TScreenSaver::StepTimeout() const {
+  if (SaverState >= 3) return kStepMillis;
+  if (SaverState == 2 && Config.SaverChoice != cmNoSaver) return kCountdownMillis;
+  return -1;
+}
 
 void TScreenSaver::Step(std::int32_t nowSeconds, TPoint mouse) {
   switch (SaverState) {

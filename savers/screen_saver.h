@@ -22,6 +22,8 @@ class TScreenSaver {
   static constexpr std::uint16_t kTextMode = 0x0003;
   // How often a running saver is stepped.
   static constexpr int kStepMillis = 20;
+  // How often the countdown looks whether the quiet period is over.
+  static constexpr int kCountdownMillis = 1000;
 
   // switchMode: the console's switch of the screen mode, which fits the
   // windows to it; true when the mode is in force afterwards.
@@ -35,7 +37,8 @@ class TScreenSaver {
   // The idle step at nowSeconds (seconds of day), the mouse at mouse.
   void Step(std::int32_t nowSeconds, TPoint mouse);
   // Milliseconds until the next step is due: kStepMillis while a saver
-  // runs or is to stop, -1 otherwise.
+  // runs or is to stop, kCountdownMillis while a chosen saver counts down
+  // (so that it starts without other work waking the loop), -1 otherwise.
   int StepTimeout() const;
 
   std::int32_t SaverStartTime = 0;

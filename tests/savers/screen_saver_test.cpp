@@ -179,14 +179,26 @@ TEST_F(ScreenSaverTest, TheAntStopsThroughTheTextModeBackToTheSavedOne) {
   EXPECT_FALSE(saver.Ant.Canvas().IsOpen());
 }
 
-TEST_F(ScreenSaverTest, OnlyARunningSaverAsksForQuickSteps) {
-  for (std::uint8_t state : {0, 1, 2}) {
-    SaverState = state;
-    EXPECT_EQ(saver.StepTimeout(), -1);
-  }
-  for (std::uint8_t state : {3, 4}) {
-    SaverState = state;
-    EXPECT_EQ(saver.StepTimeout(), TScreenSaver::kStepMillis);
+// The loop is woken for the saver without help from any other idle work:
+// once a second while a chosen saver counts down, quickly while one runs.
+TEST_F(ScreenSaverTest, TheSaverAsksForTheWakeUpsItNeeds) {
+  struct Case {
+    std::uint8_t State;
+    std::uint16_t Choice;
+    int Timeout;
+  };
+  const Case cases[] = {
+      {0, cmBlankSaver, -1},
+      {1, cmBlankSaver, -1},
+      {2, cmBlankSaver, TScreenSaver::kCountdownMillis},
+      {2, cmNoSaver, -1},
+      {3, cmBlankSaver, TScreenSaver::kStepMillis},
+      {4, cmBlankSaver, TScreenSaver::kStepMillis},
+  };
+  for (const Case& c : cases) {
+    SaverState = c.State;
+    Config.SaverChoice = c.Choice;
+    EXPECT_EQ(saver.StepTimeout(), c.Timeout) << int(c.State) << " " << c.Choice;
   }
 }
 
