@@ -3,13 +3,15 @@
 // against `cp` of the log, and a search through the copy for a text that is
 // not there (so the whole copy is read) against `grep -F` on the log, with
 // and without case. Each benchmark's time is the viewer's; the counter
-// times_peer is the viewer's time over the tool's.
+// times_peer is the viewer's time over the tool's. BM_WriteRecordBytes
+// shows what writing the copy's bytes alone costs on this machine.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -68,16 +70,17 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-// One iteration: the viewer's step, then the tool's; the times go into the
-// benchmark (the viewer's) and into the sums for the ratio.
-template <class Viewer, class Peer>
-void AgainstPeer(benchmark::State& state, Viewer viewer, Peer peer) {
+// One iteration: reset (untimed), the viewer's step, then the tool's; the
+// times go into the benchmark (the viewer's) and into the sums for the ratio.
+template <class Reset, class Viewer, class Peer>
+void AgainstPeer(benchmark::State& state, Reset reset, Viewer viewer, Peer peer) {
   if (SharedLog().Path().empty()) {
     state.SkipWithError("no temporary directory");
     return;
   }
   double ours = 0, theirs = 0;
   for (auto _ : state) {
+    reset();
     Clock::time_point t = Clock::now();
     if (!viewer()) state.SkipWithError("the viewer's step failed");
     double v = Seconds(t);
@@ -96,8 +99,14 @@ void AgainstPeer(benchmark::State& state, Viewer viewer, Peer peer) {
 void BM_ViewerCopyVsCp(benchmark::State& state) {
   const std::string ours = SharedLog().Dir() + "/$TXTTMP$.$1", theirs = SharedLog().Dir() + "/CP.LOG";
   TLineRecords copy;
+  // Both copies go before the next iteration: a viewer's copy goes when its
+  // window closes, not while the next one is made.
+  auto reset = [&] {
+    copy.Delete();
+    fs::remove(theirs);
+  };
   AgainstPeer(
-      state,
+      state, reset,
       [&] {
         TTextLines source(SharedLog().Path());
         bool ok = copy.Create(ours, source, 0) == TLineRecords::TResult::Done;
@@ -105,8 +114,34 @@ void BM_ViewerCopyVsCp(benchmark::State& state) {
         return ok;
       },
       [&] { return Run({"cp", SharedLog().Path(), theirs}) == 0; });
-  copy.Delete();
-  fs::remove(theirs);
+  reset();
+}
+
+// The floor under the viewer's copy: writing as many bytes as its records
+// take (LineCount * 256) into a fresh file in blocks of 1 MB, nothing else.
+void BM_WriteRecordBytes(benchmark::State& state) {
+  const TLineRecords* copy = SharedCopy();
+  if (copy == nullptr) {
+    state.SkipWithError("the viewer's copy cannot be made");
+    return;
+  }
+  const std::string path = SharedLog().Dir() + "/RECORDS.BIN";
+  const auto total = static_cast<std::size_t>(copy->LineCount) * kLineRecordSize;
+  std::vector<char> block(1 << 20, 'x');
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove(path);
+    state.ResumeTiming();
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    for (std::size_t done = 0; fd >= 0 && done < total;) {
+      ssize_t n = ::write(fd, block.data(), std::min(block.size(), total - done));
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  fs::remove(path);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * total));
 }
 
 template <bool CaseSensitive>
@@ -118,7 +153,7 @@ void ViewerFindVsGrep(benchmark::State& state) {
   }
   const std::uint16_t options = CaseSensitive ? efCaseSensitive : 0;
   AgainstPeer(
-      state,
+      state, [] {},
       [&] {
         TRecordMatch match;
         return SearchRecords(*copy, 0, kAbsent, options, [](std::int64_t) { return true; }, match) ==
@@ -135,6 +170,7 @@ void BM_ViewerFindVsGrep(benchmark::State& state) { ViewerFindVsGrep<true>(state
 void BM_ViewerFindNoCaseVsGrepI(benchmark::State& state) { ViewerFindVsGrep<false>(state); }
 
 BENCHMARK(BM_ViewerCopyVsCp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_WriteRecordBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ViewerFindVsGrep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ViewerFindNoCaseVsGrepI)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
