@@ -340,7 +340,7 @@ TEST_F(ConsoleAppTest, AboutShowsTheVersionAndTheNoticeCentredAndRightClicksActA
   TEvent click{};
   click.what = evMouseDown;
   click.mouse.buttons = platform::mbRightButton;
-  click.mouse.where = TPoint(40, 10);
+  click.mouse.where = TPoint{40, 10};
   app->HandleEvent(click);
   EXPECT_EQ(click.what, evNothing);
   TEvent e;
@@ -413,8 +413,8 @@ TEST_F(ConsoleAppTest, AVideoModeChangeRefitsBothTerminalWindowsAndTheScreen) {
   TRect desk = TProgram::DeskTop->GetExtent();
   EXPECT_EQ(app->ScreenWindow->Size, desk.b - desk.a);
   EXPECT_EQ(app->TermWindow->Size, desk.b - desk.a);
-  EXPECT_EQ(term.Origin, TPoint(0, 1));
-  EXPECT_EQ(term.Size, TPoint(80, 47));
+  EXPECT_EQ(term.Origin, (TPoint{0, 1}));
+  EXPECT_EQ(term.Size, (TPoint{80, 47}));
   EXPECT_EQ(term.CurX, 7);
 }
 

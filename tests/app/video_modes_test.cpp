@@ -62,7 +62,7 @@ TEST_F(VideoModesTest, FiftyLinesOnAFiftyRowTerminalResizeTheApplication) {
   EXPECT_TRUE(Select(0x0103));
   EXPECT_EQ(TScreen::ScreenMode, 0x0103);
   EXPECT_EQ(TScreen::ScreenHeight, 50);
-  EXPECT_EQ(app->Size, TPoint(80, 50));
+  EXPECT_EQ(app->Size, (TPoint{80, 50}));
   EXPECT_EQ(TProgram::DeskTop->GetBounds(), TRect(0, 1, 80, 49));
   EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 49, 80, 50));
   EXPECT_NE(TBoxApp::Screen()[49].find("Alt+X Exit"), std::string::npos);
@@ -79,7 +79,7 @@ TEST_F(VideoModesTest, AModeTallerThanTheTerminalIsSetAndCutToItsRows) {
   EXPECT_TRUE(Select(0x1103));
   EXPECT_EQ(TScreen::ScreenMode, 0x1103);
   EXPECT_EQ(TScreen::ScreenHeight, 30);
-  EXPECT_EQ(app->Size, TPoint(80, 30));
+  EXPECT_EQ(app->Size, (TPoint{80, 30}));
   EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 29, 80, 30));
   EXPECT_EQ(Config.VideoMode, 0x1103);
   EXPECT_EQ(locates, 1);
@@ -103,7 +103,7 @@ TEST_F(VideoModesTest, TheScreenFollowsTheTerminalWithinTheModeSet) {
     screen.Resize(c.columns, c.rows);
     TScreen::TerminalResized();
     app->ChangeBounds(TRect(0, 0, TScreen::ScreenWidth, TScreen::ScreenHeight));
-    EXPECT_EQ(TPoint(TScreen::ScreenWidth, TScreen::ScreenHeight), c.size);
+    EXPECT_EQ((TPoint{TScreen::ScreenWidth, TScreen::ScreenHeight}), c.size);
     EXPECT_EQ(app->Size, c.size);
     EXPECT_EQ(TScreen::ScreenMode, 0x1103);
   }
@@ -120,7 +120,7 @@ TEST_F(VideoModesTest, AModeThatDoesNotReadBackRestoresThePreviousMode) {
     EXPECT_FALSE(SetScreenMode(mode));
     EXPECT_EQ(TScreen::ScreenMode, 0x2003);
     EXPECT_EQ(TScreen::ScreenHeight, 30);
-    EXPECT_EQ(app->Size, TPoint(80, 30));
+    EXPECT_EQ(app->Size, (TPoint{80, 30}));
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(VideoModesTest, BackToTwentyFiveLinesShrinksTheApplication) {
   for (int row : {25, 40, 49}) EXPECT_EQ(screen.Text(row), std::string(80, ' ')) << "row " << row;
   EXPECT_NE(screen.Text(24).find("Alt+X Exit"), std::string::npos);
   EXPECT_EQ(TScreen::ScreenHeight, 25);
-  EXPECT_EQ(app->Size, TPoint(80, 25));
+  EXPECT_EQ(app->Size, (TPoint{80, 25}));
   EXPECT_EQ(TProgram::StatusLine->GetBounds(), TRect(0, 24, 80, 25));
   EXPECT_NE(TBoxApp::Screen()[24].find("Alt+X Exit"), std::string::npos);
 }

@@ -125,20 +125,20 @@ TEST_F(FileViewerTest, ViewerWindowsRestackDiagonallyNewestInFront) {
   }
   std::vector<TFileViewWindow*> v = Viewers();
   ASSERT_EQ(v.size(), 3u);
-  EXPECT_EQ(v[0]->Origin, TPoint(3, 5)) << "the newest, in front";
-  EXPECT_EQ(v[1]->Origin, TPoint(2, 4));
-  EXPECT_EQ(v[2]->Origin, TPoint(1, 3)) << "the oldest";
+  EXPECT_EQ(v[0]->Origin, (TPoint{3, 5})) << "the newest, in front";
+  EXPECT_EQ(v[1]->Origin, (TPoint{2, 4}));
+  EXPECT_EQ(v[2]->Origin, (TPoint{1, 3})) << "the oldest";
   EXPECT_EQ(v[0]->Viewer->TempFile.Name(), "$TXTTMP$.$3");
 
   delete v[1];
-  EXPECT_EQ(v[0]->Origin, TPoint(3, 5)) << "closing moves nothing";
+  EXPECT_EQ(v[0]->Origin, (TPoint{3, 5})) << "closing moves nothing";
   ASSERT_TRUE(ShowFile("a.txt", "a.txt", 0));
   DeliverPending();
   v = Viewers();
   ASSERT_EQ(v.size(), 3u);
-  EXPECT_EQ(v[0]->Origin, TPoint(3, 5));
-  EXPECT_EQ(v[1]->Origin, TPoint(2, 4));
-  EXPECT_EQ(v[2]->Origin, TPoint(1, 3));
+  EXPECT_EQ(v[0]->Origin, (TPoint{3, 5}));
+  EXPECT_EQ(v[1]->Origin, (TPoint{2, 4}));
+  EXPECT_EQ(v[2]->Origin, (TPoint{1, 3}));
 }
 
 TEST_F(FileViewerTest, TheWindowShowsControlCharactersOfItsTitleAsBlanks) {

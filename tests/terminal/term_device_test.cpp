@@ -284,7 +284,7 @@ TEST_F(DeviceTest, UnderDeferShowOnlyTheShowingWaits) {
   EXPECT_TRUE(device->ShowPending());
   EXPECT_EQ(device->Draws, 1);
   EXPECT_EQ(device->Limit.y, 4);
-  EXPECT_EQ(device->Cursor, TPoint(0, 3));
+  EXPECT_EQ(device->Cursor, (TPoint{0, 3}));
   EXPECT_FALSE(device->ShowPending());
   EXPECT_EQ(device->Draws, 1);
 }

@@ -72,7 +72,7 @@ TEST_F(TermViewTest, APassRedrawsOnceAndOnlyWhenItTookBytes) {
   EXPECT_EQ(s->Draws, 1);
   EXPECT_EQ(Row(3).substr(0, 5), "three");
   EXPECT_EQ(AttrAt(0, 3), 0x0C);
-  EXPECT_EQ(s->Cursor, TPoint(5, 2));
+  EXPECT_EQ(s->Cursor, (TPoint{5, 2}));
   Interpret(*s);
   EXPECT_EQ(s->Draws, 1);
 }
@@ -91,7 +91,7 @@ TEST_F(TermViewTest, UnderDeferShowAPassLeavesTheShowingButDrawsAClearAtOnce) {
   EXPECT_TRUE(Interpret(*s));
   EXPECT_TRUE(s->ShowPending());
   EXPECT_EQ(s->Draws, 1);
-  EXPECT_EQ(s->Cursor, TPoint(8, 1));
+  EXPECT_EQ(s->Cursor, (TPoint{8, 1}));
   EXPECT_FALSE(s->ShowPending());
   EXPECT_FALSE(Interpret(*s));
 
@@ -101,7 +101,7 @@ TEST_F(TermViewTest, UnderDeferShowAPassLeavesTheShowingButDrawsAClearAtOnce) {
   EXPECT_FALSE(s->ClearPending);
   EXPECT_TRUE(Interpret(*s));
   EXPECT_TRUE(s->ShowPending());
-  EXPECT_EQ(s->Cursor, TPoint(3, 0));
+  EXPECT_EQ(s->Cursor, (TPoint{3, 0}));
   EXPECT_EQ(Row(1).substr(0, 5), "new  ");
 }
 
