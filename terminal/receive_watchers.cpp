@@ -54,11 +54,17 @@ void TPasswordRequestWatch::Take(std::uint8_t c) {
   static const std::string request = kPasswordRequest;
   if (MatchStep(request, Pos_, c)) {
     Asked_ = true;
-    Gap_ = false;
+    Gap_ = InSequence_ = false;
     return;
   }
   if (!Asked_) return;
-  if (c == ' ' || c == kCr || c == kLineFeed) Gap_ = true;
+  if (InSequence_) {
+    // Parameters and intermediates go on; a final byte ends the sequence.
+    if (!(c == '[' || (c >= 0x20 && c <= 0x3F))) InSequence_ = false;
+    return;
+  }
+  if (c == kEsc || c == kCsi) InSequence_ = true;
+  else if (c == ' ' || c == kCr || c == kLineFeed) Gap_ = true;
   else if (Gap_ && c > ' ' && c != kDelete) Asked_ = false;
 }
 

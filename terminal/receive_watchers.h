@@ -25,8 +25,9 @@ void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
 // command history. Watched always, batch or not: the request counts from
 // its "PASSWO" on until a visible character follows a blank or a line end,
 // that is until the exchange says anything more. "\r\nPASSWORD: " and
-// "\r\nPASSWORD:\r\n" leave it asked; a message such as "PASSWORD
-// ACCEPTED", or any later line, ends it.
+// "\r\nPASSWORD:\r\n" leave it asked, with escape sequences behind them
+// too ("PASSWORD: ESC [ K"); a message such as "PASSWORD ACCEPTED", or any
+// later line, ends it.
 class TPasswordRequestWatch {
  public:
   void Take(std::uint8_t c);
@@ -35,5 +36,6 @@ class TPasswordRequestWatch {
  private:
   std::uint8_t Pos_ = 1;
   bool Asked_ = false;
-  bool Gap_ = false;  // a blank or line end since the request
+  bool Gap_ = false;         // a blank or line end since the request
+  bool InSequence_ = false;  // within an escape sequence after it
 };

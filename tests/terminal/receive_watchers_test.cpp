@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RequestCase{"Prompt", {"\r\nPASSWORD:"}, true},
                       RequestCase{"PromptAndBlank", {"\r\nPASSWORD: "}, true},
                       RequestCase{"PromptAndLineEnd", {"\r\nPASSWORD:\r\n"}, true},
+                      RequestCase{"PromptAndEscapeSequences", {"\r\nPASSWORD: \x1B[K\x1B[?25h\x9B" "0m"}, true},
+                      RequestCase{"TextAfterASequence", {"PASSWORD: \x1B[K", "\r\nOK"}, false},
                       RequestCase{"SplitAcrossPasses", {"\r\nPASS", "WORD", ": "}, true},
                       RequestCase{"AnsweredOnTheNextLine", {"\r\nPASSWORD:", "\r\nPASSWORD ACCEPTED\r\n\x03"}, false},
                       RequestCase{"AMessageOnTheSameLine", {"\r\nPASSWORD REJECTED\r\n"}, false},
