@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/console_app.h"
+#include "basic/basic_edition.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -47,7 +48,7 @@ constexpr char kHelpText[] =
 // The version as the terminal shows it (the program's texts are CP437).
 std::string VersionForTerminal() {
   std::string text;
-  for (const char byte : std::string(VersionText)) platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  for (const char byte : IsBasicEdition() ? BasicVersionText() : std::string(VersionText)) platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
   return text;
 }
 

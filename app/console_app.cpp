@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/batch_idle.h"
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "app/clock_view.h"
 #include "app/file_commands.h"
 #include "core/commands.h"
@@ -24,6 +24,10 @@
 #include "app/standard_boxes.h"
 #include "app/startup_options.h"
 #include "app/video_modes.h"
+#include "basic/basic_edition.h"
+#include "basic/basic_menu_bar.h"
+#include "basic/basic_status_line.h"
+#include "core/edition.h"
 #include "batch/batch_interpreter.h"
 #include "core/batch_state.h"
 #include "core/user_keys_state.h"
@@ -92,6 +96,10 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args)
         LocateTermScreen();
         return ok;
       }) {
+  if (IsBasicEdition()) {
+    StartBasic();  // without start-up options
+    return;
+  }
   TProgram::HeapLimitParagraphs = kHeapLimitParagraphs;
   SetHistorySize(kHistoryBufferSize);
   Random.Seed(static_cast<std::uint32_t>(HundredthsOfDay(Now())));
@@ -133,6 +141,10 @@ TConsoleApp::~TConsoleApp() {
   // window was asked whether to save, so modified editor text goes to
   // rescue files first.
   if (TGroup::QuitAll && DeskTop != nullptr) RescueModifiedEditors(*DeskTop);
+  if (IsBasicEdition()) {
+    StopBasic();
+    return;
+  }
   if (BatchState != kBatchIdle) BatchClose(false);
   StoreHistoryFile();
   // The screen window outlives the line's ring and the password watch.
@@ -148,7 +160,7 @@ TConsoleApp::~TConsoleApp() {
 }
 
 const TPalette& TConsoleApp::GetPalette() const {
-  if (AppPalette != apColor) return TApplication::GetPalette();
+  if (AppPalette != apColor || IsBasicEdition()) return TApplication::GetPalette();
   // The cyan window palette's frames and scroller text follow the terminal colour.
   static TPalette palette;
   palette = AppColorPalette();
@@ -160,14 +172,20 @@ const TPalette& TConsoleApp::GetPalette() const {
   return palette;
 }
 
-TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) { return BuildMenuBar(r, UserKeys); }
+TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) {
+  if (IsBasicEdition()) return BuildBasicMenuBar(r);
+  return BuildMenuBar(r, UserKeys);
+}
 
-TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) { return BuildStatusLine(r); }
+TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) {
+  if (IsBasicEdition()) return BuildBasicStatusLine(r);
+  return BuildStatusLine(r);
+}
 
 TCheckMenuBar* TConsoleApp::CheckMenuBar() const { return static_cast<TCheckMenuBar*>(MenuBar); }
 
 void TConsoleApp::ShowAbout() {
-  MessageBox(std::string("\x03KORVELT   VERSION ") + VersionText +
+  MessageBox(std::string("\x03KORVELT   VERSION ") + (IsBasicEdition() ? BasicVersionText() : VersionText) +
                  "\r\x03" "Operator console for S12 exchanges" "\r\x03" "Made by the KORVELT developers",
              mfInformation | mfOKButton);
 }
@@ -237,7 +255,7 @@ void TConsoleApp::HandleEvent(TEvent& event) {
     PutEvent(MakeKeyEvent(kbEnter));
     return;
   }
-  if (event.what == evKeyDown && event.keyDown.keyCode == kbAltSpace) {
+  if (event.what == evKeyDown && event.keyDown.keyCode == kbAltSpace && !IsBasicEdition()) {
     FilterOn = !FilterOn;
     ClearEvent(event);
     RefreshFlags |= kRefreshMenuBar | kRefreshStatusLine;
@@ -246,7 +264,9 @@ void TConsoleApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.what != evCommand) return;
   if (HandleEditorCommand(*this, ClipWindow, event)) return;
-  if (DispatchCommand(event.message.command)) ClearEvent(event);
+  bool done = IsBasicEdition() ? DispatchBasicCommand(event.message.command)
+                               : DispatchCommand(event.message.command);
+  if (done) ClearEvent(event);
 }
 
 // The console's commands in the order they are checked; true when the
@@ -402,6 +422,10 @@ void TConsoleApp::ShowReceived() {
 // Received bytes are interpreted, watched and logged on every pass; they are
 // shown as the pacer says.
 void TConsoleApp::Idle() {
+  if (IsBasicEdition()) {
+    BasicIdle();
+    return;
+  }
   TApplication::Idle();
   bool took = false;
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) took = Interpret(*ScreenWindow->Screen);
@@ -435,7 +459,7 @@ void TConsoleApp::Idle() {
 int TConsoleApp::IdleTimeout() {
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr && InterpretWaiting(*ScreenWindow->Screen))
     return 0;
-  if (BatchHasWork()) return 0;
+  if (IsBasicEdition() ? BatchState == kBatchRunning && BatchReady : BatchHasWork()) return 0;
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
   int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;

@@ -74,6 +74,15 @@ class TConsoleApp : public TApplication, private TChildHost {
   bool DispatchCommand(std::uint16_t command);
   void RefreshBars();
 
+  // The basic build's start, stop, idle cycle and commands (basic_app.cpp).
+  void StartBasic();
+  void StopBasic();
+  void BasicIdle();
+  bool DispatchBasicCommand(std::uint16_t command);
+  void RefreshBasicBars();
+  void SelectBasicVideo(std::uint16_t command);
+  void CloseAllWindows();
+
   // Around a child program (the DOS shell, a tool).
   void DisposeClipboard() override;
   void CreateClipboard() override;

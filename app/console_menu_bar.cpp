@@ -8,32 +8,19 @@
 #include "core/program_state.h"
 #include "platform/key_codes.h"
 #include "serial/com_mode.h"
+#include "tv/menu_chain.h"
 
 namespace {
 
 using namespace platform;  // key codes
 
-// Help contexts of the framework's standard editor entries.
-enum : std::uint16_t { hcUndo = 0xFF10, hcCut, hcCopy, hcPaste, hcClear };
-
 constexpr int kClockWidth = 9;
 constexpr std::size_t kUserKeyMenuText = 28;
 constexpr std::size_t kComModeGroup = 3;  // entries between two lines of the COM-Mode menu
 
-// A command entry; an empty name is a separator line.
-struct Entry {
-  const char* name;
-  const char* param = "";
-  std::uint16_t key = 0;
-  std::uint16_t command = 0;
-  std::uint16_t helpCtx = hcNoContext;
-};
-constexpr Entry kLine{""};
-
-struct CheckEntry {
-  const char* name;
-  std::uint16_t command;
-};
+using Entry = TMenuEntry;
+using CheckEntry = TCheckEntry;
+constexpr Entry kLine = kMenuLine;
 
 constexpr Entry kFirstMenu[] = {{"~A~bout...", "", 0, cmAbout}};
 
@@ -51,17 +38,6 @@ constexpr Entry kFileMenu[] = {
     kLine,
     {"~D~OS shell", "", 0, cmRunShell},
     {"E~x~it", "", kbAltX, cmQuit},
-};
-
-constexpr Entry kEditMenu[] = {
-    {"~U~ndo", "", 0, cmUndo, hcUndo},
-    kLine,
-    {"Cu~t~", "Shift+Del", kbShiftDel, cmCut, hcCut},
-    {"~C~opy", "Ctrl+Ins", kbCtrlIns, cmCopy, hcCopy},
-    {"~P~aste", "Shift+Ins", kbShiftIns, cmPaste, hcPaste},
-    {"C~l~ear", "Ctrl+Del", kbCtrlDel, cmClear, hcClear},
-    kLine,
-    {"~S~how clipboard", "", 0, cmShowClipboard},
 };
 
 constexpr CheckEntry kVideoMenu[] = {
@@ -115,64 +91,10 @@ constexpr Entry kBarCommands[] = {
     {"  ", "", 0, cmToggleClock},
 };
 
-// Builds a list of entries front to back; a list never taken is freed.
-class ItemChain {
- public:
-  ItemChain() = default;
-  ItemChain(const ItemChain&) = delete;
-  ItemChain& operator=(const ItemChain&) = delete;
-  ~ItemChain() { delete head_; }
-
-  void Add(TMenuItem* item) {
-    *tail_ = item;
-    tail_ = &item->Next;
-  }
-  void Add(std::span<const Entry> entries) {
-    for (const Entry& e : entries)
-      Add(e.name[0] == '\0' ? NewLine() : NewItem(e.name, e.param, e.key, e.command, e.helpCtx));
-  }
-  void AddChecks(std::span<const CheckEntry> entries) {
-    for (const CheckEntry& e : entries) Add(NewCheckItem(e.name, "", 0, e.command, hcNoContext));
-  }
-  TMenu* TakeMenu() {
-    TMenu* menu = NewMenu(head_);
-    head_ = nullptr;
-    tail_ = &head_;
-    return menu;
-  }
-
- private:
-  TMenuItem* head_ = nullptr;
-  TMenuItem** tail_ = &head_;
-};
-
-TMenu* MenuOf(std::span<const Entry> entries) {
-  ItemChain items;
-  items.Add(entries);
-  return items.TakeMenu();
-}
-
-TMenu* ChecksMenu(std::span<const CheckEntry> entries) {
-  ItemChain items;
-  items.AddChecks(entries);
-  return items.TakeMenu();
-}
-
-TMenu* ComModeChecks() {
-  ItemChain items;
-  std::size_t n = 0;
-  for (const serial::ComModeMenuEntry& e : serial::ComModeMenu()) {
-    if (n != 0 && n % kComModeGroup == 0) items.Add(NewLine());
-    items.Add(NewCheckItem(e.Text, "", 0, e.Command, hcNoContext));
-    ++n;
-  }
-  return items.TakeMenu();
-}
-
 TMenu* OptionsMenu() {
-  ItemChain items;
+  TItemChain items;
   items.Add(NewSubMenu("~V~ideomode", hcNoContext, ChecksMenu(kVideoMenu)));
-  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ComModeChecks()));
+  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ChecksMenu(serial::ComModeMenu(), kComModeGroup)));
   items.Add(kOptionsCommands);
   items.Add(NewSubMenu("Co~l~umn...", hcNoContext, ChecksMenu(kColumnMenu)));
   items.Add(NewSubMenu("~S~creensaver...", hcNoContext, ChecksMenu(kSaverMenu)));
@@ -180,7 +102,7 @@ TMenu* OptionsMenu() {
 }
 
 TMenu* UserMenu(const std::array<std::string, 10>& texts) {
-  ItemChain items;
+  TItemChain items;
   for (std::size_t n = 0; n < texts.size(); ++n) {
     if (texts[n].empty()) continue;
     auto offset = static_cast<std::uint16_t>(n);
@@ -192,7 +114,7 @@ TMenu* UserMenu(const std::array<std::string, 10>& texts) {
 }
 
 TMenu* ToolsMenu() {
-  ItemChain items;
+  TItemChain items;
   items.Add(kToolLookups);
   for (std::size_t n = 0; n < Config.Tools.size(); ++n) {
     const std::string& name = Config.Tools[n].Name.Str();
@@ -205,10 +127,10 @@ TMenu* ToolsMenu() {
 }  // namespace
 
 TCheckMenuBar* BuildMenuBar(const TRect& screen, const std::array<std::string, 10>& userKeyTexts) {
-  ItemChain bar;
+  TItemChain bar;
   bar.Add(NewSubMenu(FilterOn ? "~\xF0~" : "~?~", hcNoContext, MenuOf(kFirstMenu)));
   bar.Add(NewSubMenu("~F~ile", hcNoContext, MenuOf(kFileMenu)));
-  bar.Add(NewSubMenu("~E~dit", hcNoContext, MenuOf(kEditMenu)));
+  bar.Add(NewSubMenu("~E~dit", hcNoContext, StandardEditMenu(cmShowClipboard)));
   bar.Add(NewSubMenu("~O~ptions", hcNoContext, OptionsMenu()));
   bar.Add(NewSubMenu("~U~ser", hcNoContext, UserMenu(userKeyTexts)));
   bar.Add(NewSubMenu("~T~ools", hcNoContext, ToolsMenu()));

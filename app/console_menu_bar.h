@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "tv/objects.h"
 
 // The bar in row 0 of screen from column 0 to the width minus 9 (the clock

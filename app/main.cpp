@@ -9,11 +9,15 @@
 
 #include "app/command_line.h"
 #include "app/console_app.h"
+#include "core/edition.h"
 #include "platform/terminal_console.h"
 #include "tv/event_queue.h"
 #include "tv/screen.h"
 
 int main(int argc, char** argv) {
+#ifdef KORVELT_EDITION
+  Edition = TEdition::KORVELT_EDITION;
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> status = HandleCommandLine(args, std::cout, std::cerr)) return *status;
   try {

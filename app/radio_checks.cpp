@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "core/program_state.h"
 
 namespace {

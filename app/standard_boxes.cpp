@@ -1,5 +1,6 @@
 #include "app/standard_boxes.h"
 
+#include "core/edition.h"
 #include "core/program_state.h"
 #include "tv/message_box.h"
 
@@ -7,7 +8,9 @@ void ShowErrorLines(const std::string& lines) { MessageBox(lines, mfError | mfOK
 
 void ShowError(const std::string& text) { ShowErrorLines(CentredLines({text})); }
 
-void ShowVideoModeError() { ShowError("Videomode not availible!"); }
+void ShowVideoModeError() {
+  ShowError(IsBasicEdition() ? "Videomode not Availible" : "Videomode not availible!");
+}
 
 void ShowNoZentrix() {
   ShowErrorLines(CentredLines({"Can`t find S12-Zentrix", "", "Please check \"Options/Directories\""}));

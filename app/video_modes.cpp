@@ -1,6 +1,6 @@
 #include "app/video_modes.h"
 
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "core/program_state.h"
 #include "app/standard_boxes.h"
 #include "platform/video_mode.h"

@@ -64,10 +64,6 @@ enum : std::uint16_t {
 // and cmComMode + mode byte FF00h..FFFFh) belong to the serial driver's COM
 // mode: serial/com_mode.h.
 
-// Self-toggling check items of the menu bar.
-constexpr std::uint16_t kCheckToggleFirst = 10000;
-constexpr std::uint16_t kCheckToggleLast = 11000;
-
 // Event classes of the console besides the framework's: a key passed from the
 // screen window to the terminal window, and a command addressed to the
 // terminal window. Neither is focused or positional, so every window is

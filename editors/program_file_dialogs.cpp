@@ -56,7 +56,14 @@ std::uint16_t RunFileDialogLoop(const std::string& startName, const std::string&
                                 const std::string& title, std::uint16_t options,
                                 std::uint8_t historyId,
                                 const std::function<void(std::uint16_t, const std::string&)>& act) {
-  std::string dir = DialogStartDirectory(startName);
+  return RunFileDialogLoopFrom(DialogStartDirectory(startName), extension, title, options, historyId, act);
+}
+
+std::uint16_t RunFileDialogLoopFrom(std::string dir, const std::string& extension,
+                                    const std::string& title, std::uint16_t options,
+                                    std::uint8_t historyId,
+                                    const std::function<void(std::uint16_t, const std::string&)>& act,
+                                    const std::function<void(const std::string&)>& erase) {
   for (;;) {
     std::string chosen;
     std::uint16_t result =
@@ -65,7 +72,8 @@ std::uint16_t RunFileDialogLoop(const std::string& startName, const std::string&
       act(result, chosen);
       return result;
     }
-    ConfirmErase(chosen);
+    if (erase) erase(chosen);
+    else ConfirmErase(chosen);
     dir = SplitPath(chosen).Dir;
   }
 }

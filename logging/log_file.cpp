@@ -1,5 +1,6 @@
 #include "logging/log_file.h"
 
+#include "core/edition.h"
 #include "core/program_state.h"
 #include "logging/auto_log_name.h"
 #include "logging/log_reader.h"
@@ -33,7 +34,7 @@ TLogFile::TLogFile() {
 void TLogFile::OpenAppending(std::uint8_t mode) {
   if (log_.Open(Config.LogName.Str(), TLogOutput::OpenMode::Append))
     Config.LogMode = mode;
-  else
+  else if (!IsBasicEdition())  // the basic build tries the name again at the next start
     Config.LogName.Assign("");
 }
 

@@ -38,7 +38,7 @@ class TLogFile {
 
   // Closes the open log and turns logging off; then, with a LogName:
   //  kLogAppend: appends to LogName, creating it when missing: LogMode 1;
-  //    on failure LogName := "".
+  //    on failure LogName := "" (the basic build keeps it).
   //  kLogAnew: creates LogName anew: LogMode 1; on failure LogName stays.
   //  kLogAutomatic: LogName := the day's automatic name in LogName's
   //    directory (date of TEventQueue::Clock()), then as kLogAppend but

@@ -17,7 +17,7 @@ enum KeyCode : std::uint16_t {
   kbShiftDel = 0x0700, kbCtrlIns = 0x0400, kbShiftIns = 0x0500, kbCtrlDel = 0x0600,
   kbF1 = 0x3B00, kbF2 = 0x3C00, kbF3 = 0x3D00, kbF4 = 0x3E00, kbF5 = 0x3F00,
   kbF6 = 0x4000, kbF7 = 0x4100, kbF8 = 0x4200, kbF9 = 0x4300, kbF10 = 0x4400,
-  kbShiftF1 = 0x5400, kbShiftF10 = 0x5D00,
+  kbShiftF1 = 0x5400, kbShiftF5 = 0x5800, kbShiftF6 = 0x5900, kbShiftF10 = 0x5D00,
   kbCtrlF1 = 0x5E00, kbCtrlF5 = 0x6200, kbCtrlF10 = 0x6700,
   kbAltF1 = 0x6800, kbAltF2 = 0x6900, kbAltF3 = 0x6A00, kbAltF10 = 0x7100,
   kbAltA = 0x1E00, kbAltB = 0x3000, kbAltC = 0x2E00, kbAltD = 0x2000, kbAltE = 0x1200,

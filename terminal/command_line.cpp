@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "core/basic_commands.h"
 #include "core/commands.h"
+#include "core/edition.h"
 #include "core/program_state.h"
 #include "terminal/send_line.h"
 #include "terminal/vax_keys.h"
@@ -65,7 +67,8 @@ void TCommandLine::HandleEvent(TEvent& event) {
       SetSendLine(ch == kCr ? Data : Data + static_cast<char>(ch));
       Data.clear();
       SelectAll(false);
-      PutEvent(MakeCommandEvent(evTermCommand, cmSendTypedLine));
+      std::uint16_t send = IsBasicEdition() ? std::uint16_t{cmBasicSendTyped} : std::uint16_t{cmSendTypedLine};
+      PutEvent(MakeCommandEvent(evTermCommand, send));
       ClearEvent(event);
       return;
     }

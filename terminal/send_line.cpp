@@ -1,5 +1,6 @@
 #include "terminal/send_line.h"
 
+#include "core/edition.h"
 #include "core/program_state.h"
 
 bool IsSendNowChar(std::uint8_t ch) {
@@ -8,5 +9,6 @@ bool IsSendNowChar(std::uint8_t ch) {
 }
 
 bool EndsCommand(std::uint8_t ch) {
-  return IsSendNowChar(ch) && (ch == kCr || Config.AutoMode || Config.LinkMode == kLinkMmc);
+  return IsSendNowChar(ch) &&
+         (ch == kCr || IsBasicEdition() || Config.AutoMode || Config.LinkMode == kLinkMmc);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/edition.h"
 #include "core/program_state.h"
 #include "core/saver_state.h"
 #include "terminal/receive_watchers.h"
@@ -138,6 +139,8 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
 
 // The coordinates of a VT52 direct cursor address belong to its sequence.
 int TTermDevice::Filtered(std::uint8_t c) {
+  // The basic build has no sequence filter: the drop table always applies.
+  if (IsBasicEdition()) return DropTable[c] ? -1 : c;
   if (!FilterOn) return c;
   if (CountCoordinate(AddressBytes, c)) return -1;
   FilterStep.CurChar = c;

@@ -3,6 +3,7 @@
 // SendChar, so each is paced.
 #include "core/program_state.h"
 #include "core/batch_state.h"
+#include "core/edition.h"
 #include "terminal/command_line.h"
 #include "terminal/send_line.h"
 #include "terminal/seq_parser.h"
@@ -32,7 +33,11 @@ void TTermWindow::SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineM
     return;
   }
   KeepTypedLine(ch);
-  if (Config.LinkMode == kLinkVax) {
+  if (IsBasicEdition()) {
+    // Every character is sent upper-cased and makes the exchange busy again.
+    BatchReady = false;
+    ch = UpperAscii(ch);
+  } else if (Config.LinkMode == kLinkVax) {
     if (TranslateVax(ch, scan, upper)) return;
   } else if (scan == kDelScan) {
     ch = kDel;
@@ -44,7 +49,7 @@ void TTermWindow::SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineM
 
 void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper) {
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (BatchState == kBatchRunning && s[i] == kBatchPauseChar) {
+    if (!IsBasicEdition() && BatchState == kBatchRunning && s[i] == kBatchPauseChar) {
       BatchState = kBatchPaused;
       RefreshFlags |= kRefreshStatusLine;
       return;
@@ -54,7 +59,7 @@ void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper
     std::size_t sent = i + 1;
     if (sent < s.size() && sent % kSendPiece == 0) {
       SendKey(kCr, 0, kLineKeep, upper);
-      clock_.Sleep(kPieceDelayMs);
+      if (!IsBasicEdition()) clock_.Sleep(kPieceDelayMs);
     }
   }
   SendKey(kCr, 0, lineMode, upper);
@@ -86,10 +91,12 @@ void TTermWindow::TellLineCut() {
 }
 
 void TTermWindow::SendEnter(std::uint8_t lineMode) {
-  SendByte(Config.LinkMode == kLinkMmc ? kLf : kCr);
+  // The basic build ends a line in MMC mode with nothing at all.
+  if (!IsBasicEdition()) SendByte(Config.LinkMode == kLinkMmc ? kLf : kCr);
+  else if (Config.LinkMode == kLinkMpt) SendByte(kCr);
   // What is typed at the exchange's password request stays out of the history.
   bool secret = Device != nullptr && Device->PasswordRequest.Asked();
-  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(kCommandHistoryId, TypedLine);
+  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(CommandHistoryId(), TypedLine);
   if (lineMode == kLineKeep) return;
   TypedLine.clear();
   if (Device != nullptr) Device->Port.EndLine();

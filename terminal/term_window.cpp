@@ -73,7 +73,7 @@ TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform
   CmdLine->GrowMode = gfGrowHiX;
   Insert(CmdLine);
   CmdHistory = new TCommandHistory(TRect(line.b.x, line.a.y, line.b.x + 3, line.b.y), CmdLine,
-                                   kCommandHistoryId);
+                                   CommandHistoryId());
   CmdHistory->GrowMode = gfGrowLoX | gfGrowHiX;
   if (Device != nullptr) CmdHistory->PasswordRequest = &Device->PasswordRequest;
   Insert(CmdHistory);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "core/commands.h"
 #include "platform/fake/fake_input.h"
 #include "platform/key_codes.h"

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "app/clock_view.h"
 #include "batch/batch_interpreter.h"
 #include "core/commands.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "tests/app/box_app.h"

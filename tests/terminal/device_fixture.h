@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/batch_state.h"
+#include "core/program_state.h"
 #include "logging/log_file.h"
 #include "core/saver_state.h"
 #include "terminal/term_device.h"

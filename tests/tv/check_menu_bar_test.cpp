@@ -1,6 +1,6 @@
 // The check-mark menu bar: names prepared for a mark, finding an entry by
 // command, setting and clearing marks, and the self-toggling commands.
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
-#include "app/check_menu_bar.h"
+#include "tv/check_menu_bar.h"
 
 #include <utility>
 
-#include "core/commands.h"
 
 static_assert(CheckMark.size() == CheckLen && CheckBlank.size() == CheckLen);
 

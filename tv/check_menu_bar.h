@@ -19,6 +19,10 @@ inline constexpr std::string_view CheckBlank = " ";
 TMenuItem* NewCheckItem(std::string name, std::string param, std::uint16_t keyCode,
                         std::uint16_t command, std::uint16_t helpCtx, TMenuItem* next = nullptr);
 
+// Commands of self-toggling check entries.
+constexpr std::uint16_t kCheckToggleFirst = 10000;
+constexpr std::uint16_t kCheckToggleLast = 11000;
+
 class TCheckMenuBar : public TMenuBar {
  public:
   using TMenuBar::TMenuBar;

@@ -1,0 +1,181 @@
+// The basic build's side of the application object: its start and stop, its
+// idle cycle and the commands whose number or effect differ from the full
+// build's. The pieces it is built from are the full build's own; what only
+// the basic build has lives in basic/.
+#include <cstdlib>
+
+#include "app/clock_view.h"
+#include "app/console_app.h"
+#include "app/file_commands.h"
+#include "app/standard_boxes.h"
+#include "app/video_modes.h"
+#include "basic/basic_batch.h"
+#include "basic/basic_batchfile_dialog.h"
+#include "basic/basic_config_file.h"
+#include "basic/basic_edition.h"
+#include "basic/basic_logfile_dialog.h"
+#include "basic/basic_menu_bar.h"
+#include "basic/basic_password.h"
+#include "basic/basic_status_line.h"
+#include "basic/basic_term_window.h"
+#include "basic/basic_video.h"
+#include "core/basic_commands.h"
+#include "core/batch_state.h"
+#include "core/commands.h"
+#include "core/history_file.h"
+#include "core/program_state.h"
+#include "core/saver_state.h"
+#include "core/send_line.h"
+#include "editors/editor_windows.h"
+#include "logging/log_file.h"
+#include "options/external_tools.h"
+#include "serial/com_mode.h"
+#include "terminal/term_device.h"
+#include "tv/desktop.h"
+#include "tv/editor.h"
+#include "tv/editor_dialogs.h"
+#include "tv/event_queue.h"
+#include "tv/file_dialog_hook.h"
+#include "tv/history_list.h"
+#include "tv/screen.h"
+#include "tv/window.h"
+
+namespace {
+
+constexpr unsigned long kBasicHeapLimitParagraphs = 8192;
+constexpr unsigned kBasicHistoryBufferSize = 4096;
+
+// The status-line commands that the terminal window performs: they reach it
+// here when another window has the focus.
+bool IsTermCommand(std::uint16_t command) {
+  return command >= cmBasicBreak && command <= cmBasicPassword && command != cmBasicForce;
+}
+
+}  // namespace
+
+void TConsoleApp::StartBasic() {
+  TProgram::HeapLimitParagraphs = kBasicHeapLimitParagraphs;
+  SetHistorySize(kBasicHistoryBufferSize);
+  std::srand(static_cast<unsigned>(TEventQueue::Clock()->Millis()));
+  LoadBasicConfig(BasicConfig, Config);
+  LoadBasicPassword(Config);
+  CharDelay = 0;
+  XonXoffOption = false;
+  TEditor::EditorDialog = StdEditorDialog;
+  EditorFileDialog = FileDialogEditorHook;
+
+  InitViews();
+  ClipWindow = CreateClipWindow(*this);
+  RefreshFlags = kRefreshStatusLine;
+  BatchReady = false;
+  BatchState = kBatchIdle;
+  if (!::SetScreenMode(Config.VideoMode)) ShowVideoModeError();
+  auto* term = new TBasicTermWindow(Config.ComMode, *TEventQueue::Clock(), *TEventQueue::Waiter());
+  TakePortResult(term->PortResult);
+  TermWindow = static_cast<TTermWindow*>(InsertWindow(term));
+  UpdateLogTitle();
+  ReloadLog();
+
+  Clock = new TClockView(TRect(Size.x - 9, 0, Size.x, 1), true);
+  Clock->GrowMode = gfGrowLoX | gfGrowHiX;
+  Insert(Clock);
+  LoadHistoryFile();
+  SetBasicRadioChecks(*CheckMenuBar());
+}
+
+void TConsoleApp::StopBasic() {
+  if (BatchState != kBatchIdle) BasicBatchEnd();
+  StoreHistoryFile();
+  bool logActive = TermWindow != nullptr && TermWindow->Device->Log->LogOpen();
+  delete TermWindow;  // closes the line, then the log
+  TermWindow = nullptr;
+  Config.VideoMode = TScreen::ScreenMode;
+  SaveBasicConfig(BasicConfig, Config, logActive, RefreshFlags);
+}
+
+void TConsoleApp::BasicIdle() {
+  TApplication::Idle();
+  if (TermWindow != nullptr) {
+    TermWindow->Device->Receive();
+    TermWindow->Device->Log->PollPrinter();
+  }
+  KeepLine();
+  if (EnquirySeen) {
+    PutEvent(MakeCommandEvent(evTermCommand, cmBasicAnswerBack));
+    EnquirySeen = false;
+  } else if (BatchState == kBatchRunning && BatchReady) {
+    PutEvent(MakeCommandEvent(evTermCommand, cmBasicBatchStep));
+  }
+  if (RefreshFlags != 0) RefreshBasicBars();
+  if (SaverState < 3 && Clock != nullptr) Clock->Update();
+}
+
+// Only the status line is built anew; the menu bar keeps its entries and
+// gets the marks of the settings again.
+void TConsoleApp::RefreshBasicBars() {
+  UpdateLogTitle();
+  SetStatusLine(BuildBasicStatusLine(TRect(0, 0, Size.x, Size.y)));
+  SetBasicRadioChecks(*CheckMenuBar());
+  RefreshFlags = 0;
+}
+
+bool TConsoleApp::DispatchBasicCommand(std::uint16_t command) {
+  if (IsTermCommand(command)) {
+    if (TermWindow == nullptr) return true;
+    return static_cast<TBasicTermWindow*>(TermWindow)->PerformBasicCommand(command);
+  }
+  if (command >= cmBasicVideoFirst && command <= cmBasicVideoLast) {
+    SelectBasicVideo(command);
+    return true;
+  }
+  if (auto mode = serial::ModeForCommand(command, Config.ComMode)) {
+    ReopenPort(*mode);
+    return true;
+  }
+  switch (command) {
+    case cmBasicLinkMode:
+      Config.LinkMode = Config.LinkMode == kLinkMpt ? kLinkMmc : kLinkMpt;
+      RefreshFlags |= kRefreshStatusLine;
+      return true;
+    case cmBasicBatchPause:
+      if (!HasBatchPause()) return false;
+      if (BatchState == kBatchIdle) PutEvent(MakeCommandEvent(evCommand, cmBatchfile));
+      else BatchState = BatchState == kBatchRunning ? kBatchPaused : kBatchRunning;
+      RefreshFlags |= kRefreshStatusLine;
+      return true;
+    case cmBasicForce: BatchReady = true; return true;
+    case cmPrinter: TogglePrinter(); return true;
+    case cmLogfile: BasicLogfileDialog(*this, TermWindow != nullptr ? TermWindow->Device->Log.get() : nullptr); return true;
+    case cmBatchfile: BasicBatchfileDialog(*this); return true;
+    case cmNoSaver: case cmBlankSaver: case cmChaoticSaver:
+      CheckMenuBar()->ClearCheck(Config.SaverChoice);
+      Config.SaverChoice = command;
+      CheckMenuBar()->SetCheck(command);
+      return true;
+    case cmAbout: ShowAbout(); return true;
+    case cmDosShell: RunShell(*this); return true;
+    case cmCloseAll: CloseAllWindows(); return true;
+    default: return false;
+  }
+}
+
+// A command for the mode in force does nothing; a mode the terminal cannot
+// show leaves the one in force and says so.
+void TConsoleApp::SelectBasicVideo(std::uint16_t command) {
+  std::optional<std::uint16_t> mode = BasicVideoMode(command);
+  if (!mode || *mode == TScreen::ScreenMode) return;
+  CheckMenuBar()->ClearCheck(BasicVideoCommand(Config.VideoMode));
+  if (::SetScreenMode(*mode)) Config.VideoMode = *mode;
+  else ShowVideoModeError();
+  RefreshFlags |= kRefreshStatusLine;
+}
+
+// Every window that can be closed is asked to close (an editor with changes
+// asks first); the terminal window and the hidden clipboard stay.
+void TConsoleApp::CloseAllWindows() {
+  DeskTop->ForEach([](TView* view) {
+    auto* window = dynamic_cast<TWindow*>(view);
+    if (window != nullptr && (window->Flags & wfClose) && (window->State & sfVisible))
+      Message(window, evCommand, cmClose, window);
+  });
+}

@@ -1,0 +1,94 @@
+#include "basic/basic_menu_bar.h"
+
+#include "basic/basic_video.h"
+#include "core/basic_commands.h"
+#include "core/commands.h"
+#include "core/program_state.h"
+#include "platform/key_codes.h"
+#include "serial/com_mode.h"
+#include "tv/menu_chain.h"
+
+namespace {
+
+using namespace platform;  // key codes
+
+constexpr std::size_t kComModeGroup = 3;  // entries between two lines of the COM-Mode menu
+
+constexpr TMenuEntry kFirstMenu[] = {{"~A~bout...", "", 0, cmAbout}};
+
+constexpr TMenuEntry kFileMenu[] = {
+    {"~L~ogfile...", "F3", kbF3, cmLogfile},
+    {"~B~atchfile...", "F4", kbF4, cmBatchfile},
+    {"~N~ew Batchfile", "", 0, cmNewFile},
+    {"~F~orce Batch", "F7", kbF7, cmBasicForce},
+    {"~C~lose", "ESC", kbEsc, cmClose},
+    {"~S~ave", "F2", kbF2, cmSave},
+    {"S~a~ve as...", "", 0, cmSaveAs},
+    {"Save a~l~l", "", 0, cmSaveAll},
+    kMenuLine,
+    {"~D~OS shell", "", 0, cmDosShell},
+    {"E~x~it", "Alt+X", kbAltX, cmQuit},
+};
+
+constexpr TCheckEntry kVideoMenu[] = {
+    {"~2~5 Lines", 1510}, {"2~8~ Lines", 1511}, {"3~0~ Lines", 1512}, {"~3~4 Lines", 1513},
+    {"~4~3 Lines", 1514}, {"~5~0 Lines", 1515}, {"~6~0 Lines", 1516},
+};
+
+constexpr TMenuEntry kOptionsCommands[] = {
+    {"Terminal~M~ode", "", 0, cmBasicLinkMode},
+    {"~P~rinter ON/OFF", "", 0, cmPrinter},
+};
+
+constexpr TCheckEntry kSaverMenu[] = {
+    {"~N~o Saver", cmNoSaver},
+    {"~B~lank   Screen", cmBlankSaver},
+    {"~C~haotic Screen", cmChaoticSaver},
+};
+
+constexpr TMenuEntry kWindowMenu[] = {
+    {"~T~ile", "", 0, cmTile},
+    {"C~a~scade", "", 0, cmCascade},
+    {"Cl~o~se all", "", 0, cmCloseAll},
+    kMenuLine,
+    {"~S~ize/Move", "Shift+F5", kbShiftF5, cmResize},
+    {"~Z~oom", "F5", kbF5, cmZoom},
+    {"~N~ext", "F6", kbF6, cmNext},
+    {"~P~revious", "Shift+F6", kbShiftF6, cmPrev},
+    {"~C~lose", "ESC", kbEsc, cmClose},
+};
+
+constexpr TMenuEntry kBarCommands[] = {
+    {"~H~istory", "", kbF8, cmHistory},
+    {"  E~x~it", "", kbAltX, cmQuit},
+};
+
+TMenu* OptionsMenu() {
+  TItemChain items;
+  items.Add(NewSubMenu("~V~ideomode", hcNoContext, ChecksMenu(kVideoMenu)));
+  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ChecksMenu(serial::ComModeMenu(), kComModeGroup)));
+  items.Add(kOptionsCommands);
+  items.Add(NewSubMenu("~S~creensaver...", hcNoContext, ChecksMenu(kSaverMenu)));
+  return items.TakeMenu();
+}
+
+static_assert(std::size(kVideoMenu) == kBasicVideoModes.size());
+
+}  // namespace
+
+TCheckMenuBar* BuildBasicMenuBar(const TRect& screen) {
+  TItemChain bar;
+  bar.Add(NewSubMenu("~\xF0~", hcNoContext, MenuOf(kFirstMenu)));
+  bar.Add(NewSubMenu("~F~ile", hcNoContext, MenuOf(kFileMenu)));
+  bar.Add(NewSubMenu("~E~dit", hcNoContext, StandardEditMenu(cmShowClipboard)));
+  bar.Add(NewSubMenu("~O~ptions", hcNoContext, OptionsMenu()));
+  bar.Add(NewSubMenu("W~i~ndow", hcNoContext, MenuOf(kWindowMenu)));
+  bar.Add(kBarCommands);
+  return new TCheckMenuBar(TRect(screen.a.x, screen.a.y, screen.b.x, screen.a.y + 1), bar.TakeMenu());
+}
+
+void SetBasicRadioChecks(TCheckMenuBar& bar) {
+  bar.SetCheck(Config.ComMode);
+  bar.SetCheck(Config.SaverChoice);
+  bar.SetCheck(BasicVideoCommand(Config.VideoMode));
+}

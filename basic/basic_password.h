@@ -1,0 +1,12 @@
+// Where the basic build keeps the MMC password: its record has no field for
+// it, so it is a setting of the installation, the environment variable
+// KORVELT_MMC_PASSWORD, read once at start. It has no built-in value and is
+// never shown, logged or stored.
+#pragma once
+#include "core/config_rec.h"
+
+inline constexpr char kPasswordVariable[] = "KORVELT_MMC_PASSWORD";
+
+// config.MmcPassword := the variable's value (its first 12 characters), or
+// empty without the variable.
+void LoadBasicPassword(TConfigRec& config);
