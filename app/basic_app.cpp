@@ -76,9 +76,7 @@ void TConsoleApp::StartBasic() {
   UpdateLogTitle();
   ReloadLog();
 
-  Clock = new TClockView(TRect(Size.x - 9, 0, Size.x, 1), true);
-  Clock->GrowMode = gfGrowLoX | gfGrowHiX;
-  Insert(Clock);
+  InsertClock();
   LoadHistoryFile();
   SetBasicRadioChecks(*CheckMenuBar());
 }

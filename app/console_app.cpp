@@ -127,13 +127,17 @@ TConsoleApp::TConsoleApp(const std::vector<std::string>& args)
   BuildTerminalWindows();
   ReloadLog();
 
-  // Columns 71 to 79 of an 80-column screen: the last nine of the top row.
-  Clock = new TClockView(TRect(Size.x - 9, 0, Size.x, 1), true);
-  Clock->GrowMode = gfGrowLoX | gfGrowHiX;
-  Insert(Clock);
+  InsertClock();
   LoadHistoryFile();
   BatchLevel = 0;
   if (options.BatchName) BatchOpen(*options.BatchName);
+}
+
+// Columns 71 to 79 of an 80-column screen: the last nine of the top row.
+void TConsoleApp::InsertClock() {
+  Clock = new TClockView(TRect(Size.x - 9, 0, Size.x, 1), true);
+  Clock->GrowMode = gfGrowLoX | gfGrowHiX;
+  Insert(Clock);
 }
 
 TConsoleApp::~TConsoleApp() {

@@ -57,6 +57,7 @@ class TConsoleApp : public TApplication, private TChildHost {
 
  private:
   void BuildTerminalWindows();
+  void InsertClock();
   // Shows what the terminal views received and left to show.
   void ShowReceived();
   // The running log into the scroll-back, behind a wait box.
