@@ -2,8 +2,6 @@
 // idle cycle and the commands whose number or effect differ from the full
 // build's. The pieces it is built from are the full build's own; what only
 // the basic build has lives in basic/.
-#include <cstdlib>
-
 #include "app/clock_view.h"
 #include "app/console_app.h"
 #include "app/file_commands.h"
@@ -26,7 +24,10 @@
 #include "core/program_state.h"
 #include "core/saver_state.h"
 #include "core/send_line.h"
+#include "core/time_of_day.h"
 #include "editors/editor_windows.h"
+#include "editors/log_edit_window.h"
+#include "tv/file_editor.h"
 #include "logging/log_file.h"
 #include "options/external_tools.h"
 #include "serial/com_mode.h"
@@ -56,13 +57,15 @@ bool IsTermCommand(std::uint16_t command) {
 void TConsoleApp::StartBasic() {
   TProgram::HeapLimitParagraphs = kBasicHeapLimitParagraphs;
   SetHistorySize(kBasicHistoryBufferSize);
-  std::srand(static_cast<unsigned>(TEventQueue::Clock()->Millis()));
+  Random.Seed(static_cast<std::uint32_t>(TEventQueue::Clock()->Millis()));
   LoadBasicConfig(BasicConfig, Config);
   LoadBasicPassword(Config);
   CharDelay = 0;
   XonXoffOption = false;
   TEditor::EditorDialog = StdEditorDialog;
   EditorFileDialog = FileDialogEditorHook;
+  // No editor writes over the active log.
+  TFileEditor::SaveCheck = ActiveLogSaveCheck;
 
   InitViews();
   ClipWindow = CreateClipWindow(*this);
@@ -93,10 +96,12 @@ void TConsoleApp::StopBasic() {
 
 void TConsoleApp::BasicIdle() {
   TApplication::Idle();
+  bool took = false;
   if (TermWindow != nullptr) {
-    TermWindow->Device->Receive();
+    took = TermWindow->Device->Receive();
     TermWindow->Device->Log->PollPrinter();
   }
+  if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
   KeepLine();
   if (EnquirySeen) {
     PutEvent(MakeCommandEvent(evTermCommand, cmBasicAnswerBack));
@@ -106,6 +111,7 @@ void TConsoleApp::BasicIdle() {
   }
   if (RefreshFlags != 0) RefreshBasicBars();
   if (SaverState < 3 && Clock != nullptr) Clock->Update();
+  Saver.Step(SecondsOfDay(TEventQueue::Clock()->Time()), TEventQueue::MouseWhere);
 }
 
 // Only the status line is built anew; the menu bar keeps its entries and

@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include "app/console_app.h"
-#include "basic/basic_edition.h"
 #include "platform/cp437.h"
 #include "platform/utf8.h"
 
@@ -48,7 +47,7 @@ constexpr char kHelpText[] =
 // The version as the terminal shows it (the program's texts are CP437).
 std::string VersionForTerminal() {
   std::string text;
-  for (const char byte : IsBasicEdition() ? BasicVersionText() : std::string(VersionText)) platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  for (const char byte : EditionVersionText()) platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
   return text;
 }
 

@@ -24,7 +24,6 @@
 #include "app/standard_boxes.h"
 #include "app/startup_options.h"
 #include "app/video_modes.h"
-#include "basic/basic_edition.h"
 #include "basic/basic_menu_bar.h"
 #include "basic/basic_status_line.h"
 #include "core/edition.h"
@@ -189,7 +188,7 @@ TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) {
 TCheckMenuBar* TConsoleApp::CheckMenuBar() const { return static_cast<TCheckMenuBar*>(MenuBar); }
 
 void TConsoleApp::ShowAbout() {
-  MessageBox(std::string("\x03KORVELT   VERSION ") + (IsBasicEdition() ? BasicVersionText() : VersionText) +
+  MessageBox(std::string("\x03KORVELT   VERSION ") + std::string(EditionVersionText()) +
                  "\r\x03" "Operator console for S12 exchanges" "\r\x03" "Made by the KORVELT developers",
              mfInformation | mfOKButton);
 }

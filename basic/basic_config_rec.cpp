@@ -35,7 +35,7 @@ constexpr BasicField kBasicFields[] = {
 };
 static_assert(Tiles(kBasicFields, kBasicConfigSize));
 
-constexpr std::uint16_t kChaoticSaver = 1016;
+constexpr std::uint16_t kNoSaver = 1014, kChaoticSaver = 1016;
 
 }  // namespace
 
@@ -70,7 +70,10 @@ void BasicToConfig(const TBasicConfigRec& rec, TConfigRec& config) {
   config.SpeedLabel = rec.SpeedLabel;
   config.FramingLabel = rec.FramingLabel;
   config.BatchName = rec.BatchName;
-  config.SaverChoice = rec.SaverChoice;
+  // The basic build has three savers; another number (a damaged record)
+  // would start one of the full build's.
+  bool known = rec.SaverChoice >= kNoSaver && rec.SaverChoice <= kChaoticSaver;
+  config.SaverChoice = known ? rec.SaverChoice : kChaoticSaver;
   config.MouseIrq = rec.MouseIrq;
   config.LogMode = rec.LogName.Length() > 0 ? kLogModeFile : kLogModeOff;
   // Lines are broken at 161 characters; there is no flow-control pause.

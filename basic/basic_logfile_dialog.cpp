@@ -1,11 +1,9 @@
 #include "basic/basic_logfile_dialog.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/program_state.h"
 #include "editors/editor_windows.h"
 #include "editors/file_dialog_captions.h"
+#include "editors/log_edit_window.h"
 #include "editors/program_file_dialogs.h"
 #include "logging/log_file.h"
 #include "tv/commands.h"
@@ -21,17 +19,9 @@ constexpr std::uint8_t kHistoryId = 1;
 }  // namespace
 
 bool EraseLogfile(const std::string& name) {
-  if (!IsLogName(name)) return ConfirmErase(name);
+  if (!IsActiveLog(name)) return ConfirmErase(name);
   MessageBox(CentredLines({name, "is active Logfile and", "cannot be erased!"}), mfError | mfOKButton);
   return false;
-}
-
-bool IsLogName(const std::string& name) {
-  const std::string& logName = Config.LogName.Str();
-  if (logName.empty()) return false;
-  if (name == logName) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(name, logName, error) && !error;
 }
 
 std::uint16_t BasicLogfileDialog(TProgram& app, TLogFile* log) {

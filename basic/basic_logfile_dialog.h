@@ -19,6 +19,3 @@ std::uint16_t BasicLogfileDialog(TProgram& app, TLogFile* log);
 // The dialog's Erase: LogName shows the three-line error box and stays;
 // another file is erased once the operator confirms. True when it was erased.
 bool EraseLogfile(const std::string& name);
-
-// True when name is LogName: the same text or another name of the same file.
-bool IsLogName(const std::string& name);

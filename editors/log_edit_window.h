@@ -30,6 +30,6 @@ class TLogEditWindow : public TEditWindow {
 // Cancel saves nothing. Any other name is written.
 TSaveCheck ActiveLogSaveCheck(const std::string& name);
 
-// True while logging is on and name is the log file: the same text, or
-// another name of the same existing file.
+// True while logging is on (in the basic build always) and name is the log
+// file: the same text, or another name of the same existing file.
 bool IsActiveLog(const std::string& name);

@@ -23,7 +23,7 @@ int Draw(TRandom& random) { return random.Random(10000) + 10000; }
 
 void TChaoticSaver::WriteBanner(int startRow) {
   int row = startRow;
-  for (const std::string& line : BannerLines(VersionText)) {
+  for (const std::string& line : BannerLines(EditionVersionText())) {
     text_cells::Write(row * text_cells::kColumns, line.c_str(), kPlainAttr);
     ++row;
   }

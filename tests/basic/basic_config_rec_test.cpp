@@ -123,14 +123,26 @@ TEST(BasicConfigRecTest, TheSharedSettingsFollowTheRecordAndGoBackIntoIt) {
   EXPECT_EQ(rec.Unused356[727], 0x77) << "unused areas are written back as read";
 }
 
-TEST(BasicConfigRecTest, OnlyTwoLinkModesAndNoLogWithoutAName) {
-  for (std::uint8_t stored : {0, 1, 2, 200}) {
+TEST(BasicConfigRecTest, DamagedValuesBecomeOnesTheBasicBuildHas) {
+  struct Case {
+    std::uint8_t linkMode;
+    std::uint16_t saver;
+    std::uint8_t wantLink;
+    std::uint16_t wantSaver;
+  };
+  const Case cases[] = {
+      {0, 1014, kLinkMmc, 1014}, {1, 1015, kLinkMpt, 1015}, {2, 1017, kLinkMmc, 1016},
+      {200, 0, kLinkMmc, 1016}, {1, 1023, kLinkMpt, 1016},
+  };
+  for (const Case& c : cases) {
     TBasicConfigRec rec;
-    rec.LinkMode = stored;
+    rec.LinkMode = c.linkMode;
+    rec.SaverChoice = c.saver;
     TConfigRec config;
     BasicToConfig(rec, config);
-    EXPECT_EQ(config.LinkMode, stored == 1 ? kLinkMpt : kLinkMmc) << int(stored);
-    EXPECT_EQ(config.LogMode, kLogModeOff);
+    EXPECT_EQ(config.LinkMode, c.wantLink) << int(c.linkMode);
+    EXPECT_EQ(config.SaverChoice, c.wantSaver) << c.saver;
+    EXPECT_EQ(config.LogMode, kLogModeOff) << "no log without a name";
   }
 }
 

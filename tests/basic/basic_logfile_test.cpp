@@ -1,11 +1,13 @@
-// The basic build's Logfile dialog refuses to erase the log file in use,
-// whatever name the operator chose it by, and erases any other once asked.
+// The basic build's Logfile dialog refuses to erase the log file, open or
+// not, whatever name the operator chose it by, and erases any other once
+// asked.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "basic/basic_logfile_dialog.h"
+#include "core/edition.h"
 #include "core/program_state.h"
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/control_fixture.h"
@@ -19,8 +21,13 @@ class BasicLogfileTest : public TvTest {
     std::ofstream("NIGHT.LOG") << "line\r\n";
     std::ofstream("OTHER.LOG") << "line\r\n";
     Config.LogName.Assign("NIGHT.LOG");
+    Config.LogMode = 0;  // the log's name is protected even while it is closed
+    Edition = TEdition::Basic1010;
   }
-  ~BasicLogfileTest() override { std::filesystem::current_path(previous_); }
+  ~BasicLogfileTest() override {
+    Edition = TEdition::Full;
+    std::filesystem::current_path(previous_);
+  }
 
   // The screen while the box of action waits; the box is answered with key.
   std::string BoxOf(std::uint16_t key, const std::function<void()>& action) {
