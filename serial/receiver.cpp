@@ -100,7 +100,7 @@ void Receiver::Run(platform::SerialDevice& device) {
         flow_.Observe(block.data(), count);
         Keep(block.data(), count);
         drained = count < want;
-        if (count < kGatherBelow) Gather();
+        if (drained && count < kGatherBelow) Gather();
         continue;
       }
       if (n == 0 || (errno != EAGAIN && errno != EINTR)) break;  // hang-up or a fault
@@ -146,7 +146,7 @@ void Receiver::MoveAhead() {
 }
 
 // Bytes that come one at a time would each wake both threads: after a
-// short read the line is left alone for a moment, so that what comes
+// short read that emptied the line, it is left alone for a moment, so that what comes
 // meanwhile is read, stored and shown as one. Stop still ends the wait.
 void Receiver::Gather() {
   pollfd stop{stop_.Get(), POLLIN, 0};

@@ -22,10 +22,11 @@ namespace serial {
 class Receiver {
  public:
   static constexpr std::size_t kBlockSize = 4096;
-  // After a read of fewer bytes than this, the next read waits this long,
-  // so that a trickle is taken in runs: far below what a person notices,
-  // and far below what fills the system's buffer of the line.
-  static constexpr std::size_t kGatherBelow = 256;
+  // After a read that emptied the line with fewer bytes than this, the next
+  // read waits this long, so that a trickle is taken in runs: far below what
+  // a person notices, and far below what fills the system's buffer of the
+  // line. A read made short by a full ring is no trickle and never waits.
+  static constexpr std::size_t kGatherBelow = 64;
   static constexpr int kGatherMillis = 2;
 
   Receiver(RxRing& ring, FlowControl& flow, platform::Waiter& waiter);
