@@ -50,16 +50,6 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs)
   return n;
 }
 
-void TDrawBuffer::MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t attr, int count) {
-  for (int k = 0; k < count; ++k) {
-    int i = indent + k;
-    if (i >= kMaxWidth) break;
-    if (i < 0) continue;
-    auto& cell = cells_[static_cast<size_t>(i)];
-    cell = static_cast<Cell>((attr != 0 ? attr << 8 : (cell & 0xFF00)) | chars[k]);
-  }
-}
-
 void TDrawBuffer::PutChar(int indent, std::uint8_t ch) {
   if (indent >= 0 && indent < kMaxWidth) {
     auto& cell = cells_[static_cast<size_t>(indent)];

@@ -16,8 +16,6 @@ class TDrawBuffer {
   int MoveStr(int indent, std::string_view str, std::uint8_t attr);
   // Writes str with "~" toggling between the low and high byte of attrs.
   int MoveCStr(int indent, std::string_view str, std::uint16_t attrs);
-  // Copies count cells of characters with attr (0: keep the attributes).
-  void MoveBuf(int indent, const std::uint8_t* chars, std::uint8_t attr, int count);
   void PutChar(int indent, std::uint8_t ch);
   void PutAttribute(int indent, std::uint8_t attr);
 

@@ -156,8 +156,6 @@ void TEditor::Draw() {
   }
 }
 
-bool TEditor::CursorVisible() const { return CurPos.y >= Delta.y && CurPos.y < Delta.y + Size.y; }
-
 void TEditor::ScrollTo(int x, int y) {
   Delta = {x, y};
   Update(TTrack::None);

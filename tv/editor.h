@@ -90,7 +90,6 @@ class TEditor : public TView {
   // Selects the next occurrence at or after the cursor; false when none.
   bool Search(const std::string& findStr, std::uint16_t options);
 
-  bool CursorVisible() const;
   void ScrollTo(int x, int y);
   // Enables the editing commands that apply now, while the editor is active.
   virtual void UpdateCommands();

@@ -223,12 +223,6 @@ void TView::WriteChar(int x, int y, std::uint8_t ch, std::uint8_t color, int cou
   WriteCells(x, y, b.Data(), std::min(count, TDrawBuffer::kMaxWidth));
 }
 
-void TView::WriteStr(int x, int y, std::string_view str, std::uint8_t color) {
-  TDrawBuffer b;
-  int n = b.MoveStr(0, str, MapColor(color));
-  WriteCells(x, y, b.Data(), n);
-}
-
 const TPalette& TView::GetPalette() const {
   static const TPalette empty;
   return empty;
@@ -254,8 +248,6 @@ std::uint16_t TView::GetColor(std::uint16_t color) const {
 
 void TView::ShowCursor() { SetState(sfCursorVis, true); }
 void TView::HideCursor() { SetState(sfCursorVis, false); }
-void TView::BlockCursor() { SetState(sfCursorIns, true); }
-void TView::NormalCursor() { SetState(sfCursorIns, false); }
 void TView::SetCursor(int x, int y) { Cursor = {x, y}; }
 
 void TView::HandleEvent(TEvent& event) {
@@ -371,19 +363,6 @@ TView* TView::TopView() {
 std::size_t TView::DataSize() { return 0; }
 void TView::GetData(void*) {}
 void TView::SetData(const void*) {}
-
-TView* TView::NextView() const {
-  if (Owner == nullptr) return nullptr;
-  int i = Owner->IndexOf(this);
-  const auto& subs = Owner->Subviews();
-  return i + 1 < static_cast<int>(subs.size()) ? subs[static_cast<size_t>(i + 1)] : nullptr;
-}
-
-TView* TView::PrevView() const {
-  if (Owner == nullptr) return nullptr;
-  int i = Owner->IndexOf(this);
-  return i > 0 ? Owner->Subviews()[static_cast<size_t>(i - 1)] : nullptr;
-}
 
 bool TView::CommandEnabled(std::uint16_t command) { return CurCommandSet.Has(command); }
 

@@ -3,7 +3,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "tv/command_set.h"
 #include "tv/commands.h"
@@ -79,7 +78,6 @@ class TView {
   void WriteBuf(int x, int y, int w, int h, const TDrawBuffer& buf);
   void WriteLine(int x, int y, int w, int h, const TDrawBuffer& buf);
   void WriteChar(int x, int y, std::uint8_t ch, std::uint8_t color, int count);
-  void WriteStr(int x, int y, std::string_view str, std::uint8_t color);
 
   // Colours. GetColor maps one (low byte) or two (both bytes) colour indexes
   // through the palettes of the view and its owners to attributes.
@@ -90,8 +88,6 @@ class TView {
   // Cursor.
   void ShowCursor();
   void HideCursor();
-  void BlockCursor();
-  void NormalCursor();
   void SetCursor(int x, int y);
 
   // Events.
@@ -130,10 +126,6 @@ class TView {
 
   // Dragging (move and resize) by mouse or keyboard.
   void DragView(TEvent& event, std::uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize);
-
-  // Neighbours in the owner's Z-order.
-  TView* NextView() const;
-  TView* PrevView() const;
 
   // Commands 0..255 can be disabled; changes are broadcast from the idle cycle.
   static bool CommandEnabled(std::uint16_t command);
