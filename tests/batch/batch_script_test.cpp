@@ -47,6 +47,7 @@
 #include "batch/batch_interpreter.h"
 #include "core/time_of_day.h"
 #include "terminal/term_device.h"
+#include "tests/support/script_directives.h"
 #include "tests/support/script_files.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_files.h"
@@ -92,8 +93,6 @@ const std::vector<TField>& Fields() {
 
 class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterface<fs::path> {
  protected:
-  using TDirective = std::optional<std::string> (BatchScriptTest::*)(std::string_view args);
-
   BatchScriptTest() : previous_(fs::current_path()) {
     fs::current_path(dir_.Path());
     ErrorBoxes.clear();
@@ -220,8 +219,8 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
     return std::to_string(shown.size()) + " boxes" + (shown.empty() ? "" : ", first " + Escape(shown.front()));
   }
 
-  static const std::vector<std::pair<std::string_view, TDirective>>& Directives() {
-    static const std::vector<std::pair<std::string_view, TDirective>> table = {
+  static const TScriptDirectives<BatchScriptTest>& Directives() {
+    static const TScriptDirectives<BatchScriptTest> table = {
         {"bytes", &BatchScriptTest::Bytes},   {"link", &BatchScriptTest::Link},
         {"password", &BatchScriptTest::Password}, {"time", &BatchScriptTest::Time},
         {"advance", &BatchScriptTest::Advance}, {"start", &BatchScriptTest::Start},
@@ -233,15 +232,6 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
         {"expect", &BatchScriptTest::Expect}, {"error", &BatchScriptTest::Error},
     };
     return table;
-  }
-
-  std::optional<std::string> RunLine(std::string_view line) {
-    std::size_t space = line.find(' ');
-    std::string_view name = line.substr(0, space);
-    std::string_view args = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    for (const auto& [directive, run] : Directives())
-      if (directive == name) return (this->*run)(args);
-    return "unknown directive";
   }
 
  private:
@@ -267,7 +257,7 @@ TEST_P(BatchScriptTest, Runs) {
       batchFile.emplace(line.substr(5), std::ios::binary);
       continue;
     }
-    if (std::optional<std::string> failure = RunLine(line))
+    if (std::optional<std::string> failure = RunDirective(Directives(), *this, line))
       ADD_FAILURE_AT(file.string().c_str(), number) << line << "\n  " << *failure;
   }
 }

@@ -43,6 +43,7 @@
 #include "terminal/interpret.h"
 #include "terminal/term_bell.h"
 #include "terminal/term_reply.h"
+#include "tests/support/script_directives.h"
 #include "tests/support/script_files.h"
 #include "tests/support/script_text.h"
 #include "tests/terminal/term_fixture.h"
@@ -143,9 +144,6 @@ const TField* FindField(std::string_view name) {
 
 class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::path> {
  protected:
-  // Runs one directive; a failure is returned as the text to report.
-  using TDirective = std::optional<std::string> (ScriptTest::*)(std::string_view args);
-
   std::optional<std::string> Screen(std::string_view args) {
     auto w = Words(args);
     NewScreen(static_cast<int>(Number(w.at(0))), static_cast<int>(Number(w.at(1))));
@@ -256,8 +254,8 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
     return std::nullopt;
   }
 
-  static const std::vector<std::pair<std::string_view, TDirective>>& Directives() {
-    static const std::vector<std::pair<std::string_view, TDirective>> table = {
+  static const TScriptDirectives<ScriptTest>& Directives() {
+    static const TScriptDirectives<ScriptTest> table = {
         {"screen", &ScriptTest::Screen},   {"tables", &ScriptTest::Tables},
         {"ans", &ScriptTest::Ans},         {"send", &ScriptTest::SendText},
         {"feed", &ScriptTest::FeedText},   {"interpret", &ScriptTest::InterpretPass},
@@ -270,15 +268,6 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
     };
     return table;
   }
-
-  std::optional<std::string> RunLine(std::string_view line) {
-    std::size_t space = line.find(' ');
-    std::string_view name = line.substr(0, space);
-    std::string_view args = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
-    for (const auto& [directive, run] : Directives())
-      if (directive == name) return (this->*run)(args);
-    return "unknown directive";
-  }
 };
 
 TEST_P(ScriptTest, Runs) {
@@ -289,7 +278,7 @@ TEST_P(ScriptTest, Runs) {
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (line.empty() || line.front() == '#') continue;
-    if (std::optional<std::string> failure = RunLine(line))
+    if (std::optional<std::string> failure = RunDirective(Directives(), *this, line))
       ADD_FAILURE_AT(file.string().c_str(), number) << line << "\n  " << *failure;
   }
 }
