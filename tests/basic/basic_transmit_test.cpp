@@ -8,6 +8,7 @@
 #include "basic/basic_term_window.h"
 #include "core/basic_commands.h"
 #include "core/edition.h"
+#include "terminal/answer_back.h"
 #include "terminal/command_line.h"
 #include "tests/support/temp_files.h"
 #include "tests/terminal/transmit_fixture.h"
@@ -141,6 +142,12 @@ TEST_F(BasicTransmitTest, BreakSendsEscInMptmonAndEndsTheBatch) {
   Command(evCommand, cmBasicBreak);
   EXPECT_EQ(Sent(), "\x1B");
   EXPECT_EQ(BatchState, kBatchIdle);
+}
+
+TEST_F(BasicTransmitTest, TheAnswerBackGoesOutAfterItsPause) {
+  Command(evTermCommand, cmBasicAnswerBack);
+  EXPECT_EQ(Sent(), AnswerBack());
+  EXPECT_EQ(transcript.rfind("<100>", 0), 0U) << transcript;
 }
 
 TEST_F(BasicTransmitTest, TheFullBuildsCommandsWithTheSameNumbersSendNothing) {

@@ -1,0 +1,111 @@
+// The application object in the basic build: a first start without
+// KORVELT.CFG, the link-mode and batch-pause commands of the two editions,
+// and the 1084-byte record written at exit. Each test runs in an empty
+// directory with a pseudo-terminal as COM2.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/console_app.h"
+#include "basic/basic_config_file.h"
+#include "core/basic_commands.h"
+#include "core/batch_state.h"
+#include "core/edition.h"
+#include "core/program_state.h"
+#include "core/send_line.h"
+#include "terminal/term_window.h"
+#include "tests/support/temp_dir_fixture.h"
+#include "tests/tv/tv_fixture.h"
+#include "tv/screen.h"
+#include "tv/status_line.h"
+
+namespace {
+
+class BasicAppTest : public TempDirTest {
+ protected:
+  BasicAppTest() {
+    ResetProgramState();
+    ResetBatchState();
+    openpty(&master_, &slave_, nullptr, nullptr, nullptr);
+    setenv("KORVELT_COM2", ttyname(slave_), 1);
+  }
+  ~BasicAppTest() override {
+    app.reset();
+    Edition = TEdition::Full;
+    close(slave_);
+    close(master_);
+    unsetenv("KORVELT_COM2");
+  }
+  void Start(TEdition edition) {
+    Edition = edition;
+    app = std::make_unique<TConsoleApp>(std::vector<std::string>{});
+    app->Idle();
+  }
+  void Handle(std::uint16_t command) {
+    TEvent e = MakeCommandEvent(evCommand, command);
+    app->HandleEvent(e);
+    app->Idle();
+  }
+  static bool StatusShows(const std::string& text) {
+    for (const TStatusItem* p = TProgram::StatusLine->Items; p != nullptr; p = p->Next)
+      if (p->Text == text) return true;
+    return false;
+  }
+
+  struct Platform : TvTest {
+    void TestBody() override {}
+  } platform_;
+  std::unique_ptr<TConsoleApp> app;
+  int master_ = -1, slave_ = -1;
+};
+
+TEST_F(BasicAppTest, AFirstStartCreatesAnEmptyRecordAndComesUpOnCom2At1200With7E1) {
+  Start(TEdition::Basic1010);
+  EXPECT_TRUE(std::filesystem::exists("KORVELT.CFG"));
+  EXPECT_EQ(ReadFile("KORVELT.CFG").size(), 0U) << "created empty at once";
+  EXPECT_EQ(TScreen::ScreenMode, 0x0003);
+  EXPECT_EQ(Config.ComMode, 0xFF80);
+  EXPECT_TRUE(StatusShows(" COM2"));
+  EXPECT_TRUE(StatusShows("1200"));
+  EXPECT_TRUE(StatusShows("7E1"));
+  EXPECT_EQ(app->ScreenWindow, nullptr) << "no emulated screen window";
+  EXPECT_EQ(app->TermWindow->Flags, 0) << "no frame controls";
+  app.reset();
+  Bytes record = ReadFile("KORVELT.CFG");
+  ASSERT_EQ(record.size(), kBasicConfigSize);
+  EXPECT_EQ(Mode("KORVELT.CFG"), 0600U);
+  EXPECT_EQ(record[351] | record[352] << 8, 1016) << "the Chaotic saver";
+}
+
+TEST_F(BasicAppTest, TerminalModeAlternatesMmcAndMptmon) {
+  Start(TEdition::Basic109);
+  EXPECT_TRUE(StatusShows("MMC   "));
+  Handle(cmBasicLinkMode);
+  EXPECT_EQ(Config.LinkMode, kLinkMpt);
+  EXPECT_TRUE(StatusShows("MPTMON"));
+  Handle(cmBasicLinkMode);
+  EXPECT_EQ(Config.LinkMode, kLinkMmc);
+}
+
+TEST_F(BasicAppTest, OnlyEdition1010PausesAndResumesABatch) {
+  struct Case {
+    TEdition edition;
+    std::uint8_t afterOne, afterTwo;
+  };
+  for (const Case& c : {Case{TEdition::Basic1010, kBatchPaused, kBatchRunning},
+                        Case{TEdition::Basic109, kBatchRunning, kBatchRunning}}) {
+    Start(c.edition);
+    BatchState = kBatchRunning;
+    Handle(cmBasicBatchPause);
+    EXPECT_EQ(BatchState, c.afterOne);
+    Handle(cmBasicBatchPause);
+    EXPECT_EQ(BatchState, c.afterTwo);
+    BatchState = kBatchIdle;
+    app.reset();
+  }
+}
+
+}  // namespace
