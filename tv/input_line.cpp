@@ -4,8 +4,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "tv/editor.h"
+
 using platform::kbBack, platform::kbDel, platform::kbEnd, platform::kbHome, platform::kbIns,
     platform::kbLeft, platform::kbRight, platform::kbLeftShift, platform::kbRightShift;
+using platform::kbCtrlDel, platform::kbCtrlIns, platform::kbShiftDel, platform::kbShiftIns;
 
 namespace {
 
@@ -117,6 +120,12 @@ void TInputLine::HandleEvent(TEvent& event) {
 
 void TInputLine::HandleKey(TEvent& event) {
   int before = CurPos;
+  if (ClipboardKey(event.keyDown.keyCode)) {
+    KeepCursorInView();
+    DrawView();
+    ClearEvent(event);
+    return;
+  }
   if (!EditKey(event.keyDown)) return;
   if (ExtendsSelection(event.keyDown)) {
     if (Anchor < 0) Anchor = before;
@@ -164,6 +173,37 @@ bool TInputLine::EditKey(const KeyDownEvent& key) {
   if (key.charCode() < ' ') return false;
   InsertChar(static_cast<char>(key.charCode()));
   return true;
+}
+
+bool TInputLine::ClipboardKey(std::uint16_t keyCode) {
+  switch (keyCode) {
+    case kbCtrlIns: CopySelection(); return true;
+    case kbShiftDel:
+      if (CopySelection()) DeleteSelect();
+      return true;
+    case kbShiftIns: PasteClipboard(); return true;
+    case kbCtrlDel: DeleteSelect(); return true;
+    default: return false;
+  }
+}
+
+bool TInputLine::CopySelection() {
+  if (TEditor::Clipboard == nullptr || SelStart >= SelEnd) return false;
+  auto from = static_cast<std::size_t>(SelStart), count = static_cast<std::size_t>(SelEnd - SelStart);
+  return TEditor::Clipboard->InsertText(std::string_view(Data).substr(from, count), true);
+}
+
+void TInputLine::PasteClipboard() {
+  if (TEditor::Clipboard == nullptr || !TEditor::Clipboard->HasSelection()) return;
+  // One line takes the clipboard's text up to its first line end, without
+  // other control characters, as far as MaxLen allows.
+  std::string text = TEditor::Clipboard->SelectedText();
+  text.erase(std::min(text.find_first_of("\r\n"), text.size()));
+  std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < ' '; });
+  DeleteSelect();
+  text.resize(std::min(text.size(), static_cast<std::size_t>(std::max(MaxLen - Len(), 0))));
+  Data.insert(static_cast<std::size_t>(CurPos), text);
+  CurPos += static_cast<int>(text.size());
 }
 
 void TInputLine::InsertChar(char c) {

@@ -1,6 +1,8 @@
 // TInputLine: a one-line text field with editing, selection, insert and
-// overwrite modes (block cursor for overwrite), a maximum length and scroll
-// arrows when the text is wider than the field. Its data record is a
+// overwrite modes (block cursor for overwrite), a maximum length, scroll
+// arrows when the text is wider than the field, and the clipboard keys
+// (Ctrl+Ins copy, Shift+Del cut, Shift+Ins paste, Ctrl+Del clear) shared
+// with the editors. Its data record is a
 // length-prefixed string: one length byte, then MaxLen character bytes.
 #pragma once
 #include <string>
@@ -46,6 +48,12 @@ class TInputLine : public TView {
   void ClampPositions();
   void HandleKey(TEvent& event);
   bool EditKey(const KeyDownEvent& key);
+  // The clipboard keys; false for any other key.
+  bool ClipboardKey(std::uint16_t keyCode);
+  // Puts the selection into the clipboard, selected there; false when there
+  // is no selection or no clipboard.
+  bool CopySelection();
+  void PasteClipboard();
   void InsertChar(char c);
   void HandleMouse(TEvent& event);
   int MouseDelta(const TEvent& event) const;

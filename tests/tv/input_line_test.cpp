@@ -1,6 +1,6 @@
 // Input lines: editing keys and their effect on the text, the cursor and the
 // selection; the maximum length; overwrite mode; scrolling with its arrows;
-// the mouse; and the length-prefixed data record.
+// the mouse; the clipboard keys; and the length-prefixed data record.
 #include "tv/input_line.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "tests/tv/control_fixture.h"
 #include "tv/app_palette.h"
+#include "tv/editor.h"
 
 namespace {
 
@@ -129,6 +130,59 @@ TEST_F(InputLineTest, KeysThatAreNotEditingPassOn) {
   }
   EXPECT_EQ(line->Data, "hello");
   EXPECT_EQ(line->SelEnd, 5);
+}
+
+TEST_F(InputLineTest, TheClipboardKeysCopyCutPasteAndClear) {
+  struct Case {
+    const char* name;
+    std::string initial;
+    int maxLen;
+    std::string clipboard;  // the clipboard's selected text before the keys
+    std::vector<Stroke> keys;
+    std::string data;
+    int curPos;
+    std::string clipboardAfter;
+  };
+  const Stroke kCopy{platform::kbCtrlIns}, kCut{platform::kbShiftDel}, kPaste{platform::kbShiftIns},
+      kClear{platform::kbCtrlDel};
+  // clang-format off
+  const Case cases[] = {
+      {"Ctrl+Ins copies the selection", "hello", 20, "old", Keys({kCopy}), "hello", 5, "hello"},
+      {"Ctrl+Ins without a selection copies nothing", "hello", 20, "old", Keys({kEnd, kCopy}), "hello", 5, "old"},
+      {"Shift+Del cuts the selection", "hello", 20, "old", Keys({kEnd, kShLeft, kShLeft, kCut}), "hel", 3, "lo"},
+      {"Shift+Ins pastes at the cursor", "ab", 20, "XY", Keys({kHome, kRight, kPaste}), "aXYb", 3, "XY"},
+      {"Shift+Ins replaces the selection", "hello", 20, "XY", Keys({kPaste}), "XY", 2, "XY"},
+      {"a paste ends at the clipboard's first line end", "", 30, "DISPLAY-ALARM;\r\nHELP;", Keys({kPaste}),
+       "DISPLAY-ALARM;", 14, "DISPLAY-ALARM;\r\nHELP;"},
+      {"a paste drops control characters", "", 20, "A\tB\x1B", Keys({kPaste}), "AB", 2, "A\tB\x1B"},
+      {"a paste stops at the maximum length", "hello", 7, "abc", Keys({kEnd, kPaste}), "helloab", 7, "abc"},
+      {"Ctrl+Del clears the selection only", "hello", 20, "old", Keys({kEnd, kShLeft, kClear}), "hell", 4, "old"},
+  };
+  // clang-format on
+  TEditor clip(TRect(0, 0, 20, 5), nullptr, nullptr, nullptr);
+  TEditor::Clipboard = &clip;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clip.SetText(c.clipboard);
+    clip.SetSelect(0, c.clipboard.size(), false);
+    TInputLine* line = Focused(c.initial, c.maxLen);
+    for (const Stroke& k : c.keys) {
+      TEvent e = Key(k.code, k.shift);
+      EXPECT_EQ(e.what, evNothing) << "key " << k.code << " was not taken";
+    }
+    EXPECT_EQ(line->Data, c.data);
+    EXPECT_EQ(line->CurPos, c.curPos);
+    EXPECT_EQ(clip.SelectedText(), c.clipboardAfter);
+    delete line;
+  }
+
+  TEditor::Clipboard = nullptr;
+  TInputLine* line = Focused("hello");
+  for (std::uint16_t code : {platform::kbCtrlIns, platform::kbShiftDel, platform::kbShiftIns}) {
+    TEvent e = Key(code);
+    EXPECT_EQ(e.what, evNothing) << "key " << code << " is taken without a clipboard too";
+  }
+  EXPECT_EQ(line->Data, "hello") << "without a clipboard nothing is cut or pasted";
 }
 
 TEST_F(InputLineTest, InsTogglesOverwriteWithTheBlockCursor) {
