@@ -37,6 +37,8 @@ TBasicTermWindow::TBasicTermWindow(std::uint16_t comMode, platform::Clock& clock
                                    platform::Waiter& waiter)
     : TTermWindow(comMode, clock, waiter) {
   Flags = 0;
+  // It keeps the desktop less its bottom row whatever the screen's size.
+  GrowMode = gfGrowHiX | gfGrowHiY;
   Options &= static_cast<std::uint16_t>(~ofTileable);
   State |= sfShadow;
   TRect bounds = GetBounds();

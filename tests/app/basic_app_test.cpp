@@ -19,6 +19,7 @@
 #include "terminal/term_window.h"
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/tv_fixture.h"
+#include "tv/desktop.h"
 #include "tv/screen.h"
 #include "tv/status_line.h"
 
@@ -73,6 +74,14 @@ TEST_F(BasicAppTest, AFirstStartCreatesAnEmptyRecordAndComesUpOnCom2At1200With7E
   EXPECT_TRUE(StatusShows("7E1"));
   EXPECT_EQ(app->ScreenWindow, nullptr) << "no emulated screen window";
   EXPECT_EQ(app->TermWindow->Flags, 0) << "no frame controls";
+  // The desktop less its bottom row, also on a screen of another size.
+  for (int rows : {25, 50, 28}) {
+    app->ChangeBounds(TRect(0, 0, 80, rows));
+    TRect bounds = app->TermWindow->GetBounds();
+    EXPECT_EQ(bounds.a.y, 0) << rows;
+    EXPECT_EQ(bounds.b.y, app->DeskTop->Size.y - 1) << rows;
+    EXPECT_EQ(bounds.b.x, app->DeskTop->Size.x) << rows;
+  }
   app.reset();
   Bytes record = ReadFile("KORVELT.CFG");
   ASSERT_EQ(record.size(), kBasicConfigSize);
