@@ -8,22 +8,16 @@ delay). Rounds start at random moments within a second (the console's idle
 wait follows its clock's seconds). Prints the median and the largest delay
 in milliseconds."""
 import os
-import pty
 import random
 import select
 import statistics
 import sys
 import time
-import tty
+
+from pty_line import open_line
 
 path_file, go_file, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
-master, slave = pty.openpty()
-tty.setraw(slave)
-with open(path_file + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(path_file + ".tmp", path_file)
-while not os.path.exists(go_file):
-    time.sleep(0.02)
+master = open_line(path_file, go_file)
 
 delays = []
 for _ in range(rounds):

@@ -4,19 +4,13 @@ the path of its slave side to the file named first, waits until the file
 named third exists, then writes the stream file named second to the line as
 fast as the line takes it, and keeps the line open until killed."""
 import os
-import pty
 import sys
 import time
-import tty
+
+from pty_line import open_line
 
 path_file, stream_file, go_file = sys.argv[1], sys.argv[2], sys.argv[3]
-master, slave = pty.openpty()
-tty.setraw(slave)
-with open(path_file + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(path_file + ".tmp", path_file)
-while not os.path.exists(go_file):
-    time.sleep(0.02)
+master = open_line(path_file, go_file)
 with open(stream_file, "rb") as f:
     data = f.read()
 view = memoryview(data)

@@ -5,20 +5,14 @@ exists, sends numbered exchange-like lines at the rate named third (bytes a
 second) for the seconds named fourth, ends with a line "SOAK END <count>",
 and keeps the line open until killed."""
 import os
-import pty
 import sys
 import time
-import tty
+
+from pty_line import open_line
 
 path_file, go_file = sys.argv[1], sys.argv[2]
 rate, seconds = int(sys.argv[3]), float(sys.argv[4])
-master, slave = pty.openpty()
-tty.setraw(slave)
-with open(path_file + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(path_file + ".tmp", path_file)
-while not os.path.exists(go_file):
-    time.sleep(0.02)
+master = open_line(path_file, go_file)
 
 
 def line(number):

@@ -6,19 +6,13 @@ RATE bytes per second for SECONDS, each byte on its own (spaced by busy
 waiting, so that no two arrive together), and keeps the line open until
 killed."""
 import os
-import pty
 import sys
 import time
-import tty
+
+from pty_line import open_line
 
 path_file, go_file, rate, seconds = sys.argv[1], sys.argv[2], float(sys.argv[3]), float(sys.argv[4])
-master, slave = pty.openpty()
-tty.setraw(slave)
-with open(path_file + ".tmp", "w") as f:
-    f.write(os.ttyname(slave))
-os.rename(path_file + ".tmp", path_file)
-while not os.path.exists(go_file):
-    time.sleep(0.02)
+master = open_line(path_file, go_file)
 text = b"".join(b"  SUBSCRIBER %06d STATE IDLE    LINE %04d    CATEGORY ORDINARY\r\n" % (n, n % 9999)
                 for n in range(1000))
 gap = 1.0 / rate
