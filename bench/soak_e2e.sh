@@ -7,7 +7,7 @@
 # line in order. Not part of the tests: it takes its time.
 # Usage: soak_e2e.sh KORVELT_PROGRAM [SECONDS] [BYTES_PER_SECOND]
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 seconds=${2:-3600}
 rate=${3:-11520}
 here=$(cd "$(dirname "$0")" && pwd)
