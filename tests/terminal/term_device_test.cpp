@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(Widths, LineBreakTest,
                                            BreakCase{255, 600, {255, 255}, 90},
                                            // A damaged configuration's width 0 breaks as the
                                            // default instead of breaking forever.
-                                           BreakCase{0, 200, {80, 80}, 40}));
+                                           BreakCase{0, 200, {80, 80}, 40}),
+                         [](const ::testing::TestParamInfo<BreakCase>& c) {
+                           return "Columns" + std::to_string(c.param.columns) + "Bytes" +
+                                  std::to_string(c.param.bytes);
+                         });
 
 TEST_F(DeviceTest, TheBreakIsKeptAcrossPassesAndBeforeALineFeed) {
   Receive(Letters(50));
@@ -359,7 +363,11 @@ TEST_P(SaverActivityTest, ReceivedDataIsActivity) {
 
 INSTANTIATE_TEST_SUITE_P(States, SaverActivityTest,
                          ::testing::Values(SaverCase{0, 0}, SaverCase{1, 0}, SaverCase{2, 0},
-                                           SaverCase{3, 4}, SaverCase{4, 4}));
+                                           SaverCase{3, 4}, SaverCase{4, 4}),
+                         [](const ::testing::TestParamInfo<SaverCase>& c) {
+                           return "From" + std::to_string(c.param.before) + "To" +
+                                  std::to_string(c.param.after);
+                         });
 
 TEST_F(DeviceTest, ReceiveTakesTheRunFromThePortsRing) {
   // Stands in for the receiver thread, which stores into the port's ring.
