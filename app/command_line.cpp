@@ -21,7 +21,7 @@ constexpr char kHelpText[] =
     "Start-up options (first letter in any case; the second character, \":\" or\n"
     "\"=\", is ignored):\n"
     "  B:name    run the batch file name once the console is up\n"
-    "  C:number  terminal window colour for this run (decimal or $hex)\n"
+    "  C:number  terminal window colour, kept in KORVELT.CFG (decimal or $hex)\n"
     "  D:number  character delay on the line for this run (0 counts as 1)\n"
     "  X+        XON/XOFF flow control on the line\n"
     "  --help    show this text and exit\n"
