@@ -11,22 +11,9 @@
 
 #include "core/send_line.h"
 #include "logging/log_file.h"
+#include "tests/support/record_bytes.h"
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Slice(const BasicConfigBytes& image, std::size_t offset, std::size_t size) {
-  return Bytes(image.begin() + static_cast<long>(offset),
-               image.begin() + static_cast<long>(offset + size));
-}
-
-Bytes Stored(const std::string& text, std::size_t size) {
-  Bytes b{static_cast<std::uint8_t>(text.size())};
-  b.insert(b.end(), text.begin(), text.end());
-  b.resize(size, 0);
-  return b;
-}
 
 struct FieldCase {
   const char* field;

@@ -9,22 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/record_bytes.h"
+
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Slice(const ConfigBytes& image, std::size_t offset, std::size_t size) {
-  return Bytes(image.begin() + static_cast<long>(offset),
-               image.begin() + static_cast<long>(offset + size));
-}
-
-// A stored string: length byte, text, zeros up to size.
-Bytes Stored(const std::string& text, std::size_t size) {
-  Bytes b{static_cast<std::uint8_t>(text.size())};
-  b.insert(b.end(), text.begin(), text.end());
-  b.resize(size, 0);
-  return b;
-}
 
 // Expects image to be zero except for bytes at offset.
 void ExpectOnly(const ConfigBytes& image, std::size_t offset, const Bytes& bytes,

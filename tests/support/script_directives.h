@@ -20,10 +20,12 @@ using TScriptDirectives = std::vector<std::pair<std::string_view, TScriptDirecti
 // runs it with "". A name the table lacks fails as "unknown directive".
 template <class TFixture>
 std::optional<std::string> RunDirective(const TScriptDirectives<TFixture>& directives,
-                                        std::type_identity_t<TFixture>& fixture, std::string_view line) {
+                                        std::type_identity_t<TFixture>& fixture,
+                                        std::string_view line) {
   std::size_t space = line.find(' ');
   std::string_view name = line.substr(0, space);
-  std::string_view args = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+  std::string_view args =
+      space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
   for (const auto& [directive, run] : directives)
     if (directive == name) return (fixture.*run)(args);
   return "unknown directive";
