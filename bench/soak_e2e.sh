@@ -71,7 +71,7 @@ cpu_end=$(cpu)
 received=$(stat -c %s "$log")
 echo "soak: ${seconds} s at ${rate} bytes/s, $received bytes in the log"
 echo "soak: resident memory ${rss_start} kB at the start, ${rss_end} kB at the end"
-echo "soak: cpu $(( (cpu_end - cpu_start) / 1000000 )) ms, $(echo "scale=1; ($cpu_end - $cpu_start) / 1000000 / ($received / 1048576)" | bc) ms per MB"
+echo "soak: cpu $(( (cpu_end - cpu_start) / 1000000 )) ms, $(echo "scale=1; ($cpu_end - $cpu_start) * 1.048576 / $received" | bc) ms per MB"
 python3 - "$log" <<'PY'
 import re, sys
 text = open(sys.argv[1], "rb").read().decode("latin-1")
