@@ -101,7 +101,7 @@ TEST_F(SessionTest, PasswordDialogue) {
   };
   for (const PasswordCase& c : cases) {
     SCOPED_TRACE(c.Answer);
-    EXPECT_EQ(Type("MM\n"), "MM\r\n\r\nPASSWORD:");
+    EXPECT_EQ(Type("MM\n"), "MM\r\n\r\nPASSWORD:\x03");
     EXPECT_EQ(Type(c.Answer), "\r\n" + MessageText(c.Result) + "\x03");  // nothing echoed
   }
 }
@@ -133,9 +133,9 @@ TEST_F(SessionTest, PasswordNeverReachesTheLogOrNotes) {
 TEST_F(SessionTest, BreakAsksForThePasswordAndDropsTheHalfLine) {
   Type("DISPLAY-");
   session_.Break();
-  EXPECT_EQ(Drain(), "\r\nPASSWORD:");
+  EXPECT_EQ(Drain(), "\r\nPASSWORD:\x03");
   EXPECT_TRUE(Type("S12PASS;\n").ends_with("PASSWORD ACCEPTED\r\n\x03"));
-  EXPECT_EQ(Type("BREAK;\n"), "BREAK;\r\n\r\nPASSWORD:");
+  EXPECT_EQ(Type("BREAK;\n"), "BREAK;\r\n\r\nPASSWORD:\x03");
 }
 
 TEST_F(SessionTest, AnswerBackIsChecked) {

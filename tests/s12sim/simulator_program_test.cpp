@@ -220,11 +220,11 @@ TEST_F(SimulatorProgram, EchoesAnswersAndEndsWithEtx) {
 TEST_F(SimulatorProgram, PasswordDialogueRightAndWrong) {
   Start({"--password", "SECRET1"});
   Send("MM\n");
-  EXPECT_TRUE(ReadUntil("PASSWO").ends_with("\r\nPASSWO"));
+  EXPECT_TRUE(ReadUntil("PASSWORD:\x03").ends_with("\r\nPASSWORD:\x03")) << "ready for the password";
   Send("WRONG;\n");
   EXPECT_TRUE(ReadUntil("\x03").ends_with("PASSWORD REJECTED\r\n\x03"));
   Send("MM\n");
-  ReadUntil("PASSWORD:");
+  ReadUntil("PASSWORD:\x03");
   Send("SECRET1;\n");
   EXPECT_TRUE(ReadUntil("\x03").ends_with("PASSWORD ACCEPTED\r\n\x03"));
 
@@ -236,7 +236,7 @@ TEST_F(SimulatorProgram, PasswordDialogueRightAndWrong) {
 TEST_F(SimulatorProgram, BreakSignalAsksForThePassword) {
   Start();
   kill(pid_, SIGUSR1);
-  EXPECT_TRUE(ReadUntil("PASSWORD:").ends_with("\r\nPASSWORD:"));
+  EXPECT_TRUE(ReadUntil("PASSWORD:\x03").ends_with("\r\nPASSWORD:\x03"));
 }
 
 TEST_F(SimulatorProgram, ChecksTheAnswerBack) {

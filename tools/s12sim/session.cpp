@@ -11,7 +11,9 @@ namespace {
 constexpr char kEtx = '\x03';
 constexpr char kCan = '\x18';
 constexpr const char* kEnquiry = "\x1b\x05";
-constexpr const char* kPasswordRequest = "\r\nPASSWORD:";
+// The request ends with ETX, as every answer does: the exchange is ready
+// for the password, so a batch log-on can send it.
+constexpr const char* kPasswordRequest = "\r\nPASSWORD:\x03";
 
 // The LINES parameter of STREAM when it is a number from 1 to the most
 // lines of a stream; 0 otherwise.

@@ -143,11 +143,11 @@ Exchange commands (MMCs):
   Anything else gets "COMMAND UNKNOWN", bad parameters "PARAMETER ERROR".
 
 Log-on:
-  MM                        (with or without ";") asks "PASSWORD:"; the next
-                            line (a trailing ";" is removed) is checked
-                            against --password: "PASSWORD ACCEPTED" and ETX,
-                            or "PASSWORD REJECTED" and ETX (also for an empty
-                            line or one longer than 160 characters).
+  MM                        (with or without ";") asks "PASSWORD:" and ETX;
+                            the next line (a trailing ";" is removed) is
+                            checked against --password: "PASSWORD ACCEPTED"
+                            and ETX, or "PASSWORD REJECTED" and ETX (also for
+                            an empty line or one longer than 160 characters).
   Break                     a break seen on a --device line asks for the
                             password like MM. A break on a pseudo-terminal
                             cannot be seen (the kernel does not pass it to
