@@ -14,7 +14,6 @@ constexpr std::uint16_t cmComMode = 0xFF00;
 constexpr std::uint16_t cmSwapPort = 0xFE00;
 constexpr std::uint16_t cmSwapSpeed = 0xFE01;
 constexpr std::uint16_t cmNextFraming = 0xFE02;
-constexpr std::uint16_t kDefaultComMode = 0xFF90;  // COM2, 9600, 7E1
 
 // Bits of the low byte.
 constexpr std::uint16_t kModeCom2 = 0x80;
