@@ -27,9 +27,12 @@ class TGroup : public TView {
   // The frontmost subview, or nullptr.
   TView* First() const { return Subviews_.empty() ? nullptr : Subviews_.back(); }
   // Calls f for each subview from the front to the back; stops when f returns true.
+  // Walks a copy of the list, as ForEach does: f may insert or remove views
+  // (an editor asked whether it may close runs its Save-as dialog here).
   template <class F>
   TView* FirstThat(F f) const {
-    for (auto it = Subviews_.rbegin(); it != Subviews_.rend(); ++it)
+    std::vector<TView*> copy = Subviews_;
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
       if (f(*it)) return *it;
     return nullptr;
   }

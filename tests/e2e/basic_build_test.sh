@@ -3,7 +3,8 @@
 # start creates an empty KORVELT.CFG at once and comes up on COM2 at 1200
 # baud 7E1; "abc;" goes out as "ABC;" with no line end in MMC mode; a
 # three-line batch started from the Batchfile dialog sends one line per ETX
-# (MPTMON: each line ended by CR); Alt+X writes the 1084-byte record.
+# (MPTMON: each line ended by CR); Alt+X with an untitled batch file saves it
+# through Save-as and writes the 1084-byte record.
 # Usage: basic_build_test.sh PROGRAM EDITION (1.010 or 1.09)
 set -euo pipefail
 program=$1
@@ -71,8 +72,22 @@ send_to_console '\003' 4
 if [ "$edition" = 1.010 ]; then e2e_wait_for 'NOBAT'; fi
 e2e_wait_for 'ready'
 
+# An untitled batch file with text: Alt+X asks to save it, Save-as names it,
+# and the console ends normally with the file written.
+e2e_keys M-f
+e2e_wait_for 'New Batchfile'
+e2e_keys -l 'n'
+e2e_wait_for 'Untitled'
+e2e_keys -l 'HELP'
 e2e_keys M-x
+e2e_wait_for 'Save untitled file'
+sleep 1
+e2e_keys Enter
+e2e_wait_for 'Save file as'
+e2e_keys -l 'NEW.SBT'
+e2e_keys Enter
 e2e_wait_for 'exit=[0-9]+'
+[ "$(cat "$E2E_DIR/NEW.SBT" 2>/dev/null)" = HELP ] || { echo "NEW.SBT was not saved" >&2; exit 1; }
 e2e_screen | grep -q 'exit=0' || { echo "the console did not end with status 0" >&2; exit 1; }
 [ "$(stat -c %s "$E2E_DIR/KORVELT.CFG")" = 1084 ] || { echo "KORVELT.CFG is not 1084 bytes" >&2; exit 1; }
 [ "$(stat -c %a "$E2E_DIR/KORVELT.CFG")" = 600 ] || { echo "KORVELT.CFG is not owner-only" >&2; exit 1; }
