@@ -7,6 +7,7 @@ set -euo pipefail
 program=$1
 seconds=${2:-20}
 source "$(dirname "$0")/../tests/e2e/tmux_helpers.sh"
+source "$(dirname "$0")/process_cpu.sh"
 e2e_start
 
 # The command runs from a script in the pane's shell; the process measured is
@@ -18,15 +19,14 @@ shell=$(e2e_tmux list-panes -F '#{pane_pid}')
 script=$(pgrep -n -P "$shell")
 pid=$(pgrep -n -P "$script" || echo "$script")
 
-# CPU time in nanoseconds (schedstat) and voluntary + involuntary switches,
-# summed over all threads of the process (the console has a receiver thread).
+# CPU time in nanoseconds and voluntary + involuntary switches, summed over
+# all threads of the process.
 sample() {
-  local cpu=0 switches=0 task
+  local switches=0 task
   for task in /proc/"$pid"/task/*; do
-    cpu=$((cpu + $(cut -d' ' -f1 "$task/schedstat")))
     switches=$((switches + $(awk '/ctxt_switches/ {s += $2} END {print s}' "$task/status")))
   done
-  echo "$cpu $switches"
+  echo "$(process_cpu_ns "$pid") $switches"
 }
 
 read -r n0 c0 < <(sample)

@@ -12,6 +12,7 @@ seconds=${2:-3600}
 rate=${3:-11520}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/log_config.sh"
+source "$here/process_cpu.sh"
 work=$(mktemp -d)
 socket="soak-$$"
 peer=""
@@ -50,12 +51,7 @@ done
 pid=$(tmux -L "$socket" list-panes -F '#{pane_pid}')
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$pid/status"; }
-# CPU time in nanoseconds, summed over the console's threads.
-cpu() {
-  local total=0 task
-  for task in /proc/"$pid"/task/*; do total=$((total + $(cut -d' ' -f1 "$task/schedstat"))); done
-  echo "$total"
-}
+cpu() { process_cpu_ns "$pid"; }
 
 rss_start=$(rss)
 cpu_start=$(cpu)

@@ -8,6 +8,7 @@ program=$(realpath "$1")
 seconds=${2:-10}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../tests/e2e/tmux_helpers.sh"
+source "$here/process_cpu.sh"
 e2e_start
 cp "$here/../data/KORVELT.ANS" "$E2E_DIR/"
 python3 "$here/trickle_peer.py" "$E2E_DIR/path" "$E2E_DIR/go" 11500 "$seconds" > "$E2E_DIR/peer.out" &
@@ -18,11 +19,7 @@ e2e_wait_for 'COM2 +9600 +7E1'
 pid=$(pgrep -n -f "^$program" || true)
 [ -n "$pid" ] || { echo "the console is not running"; exit 1; }
 
-cpu() {
-  local sum=0 task
-  for task in /proc/"$pid"/task/*; do sum=$((sum + $(cut -d' ' -f1 "$task/schedstat"))); done
-  echo "$sum"
-}
+cpu() { process_cpu_ns "$pid"; }
 e2e_tmux pipe-pane -O "cat > $E2E_DIR/terminal.out"
 touch "$E2E_DIR/go"
 sleep 0.5
