@@ -23,7 +23,7 @@
 #include "core/history_file.h"
 #include "core/program_state.h"
 #include "core/saver_state.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "core/time_of_day.h"
 #include "editors/editor_windows.h"
 #include "editors/log_edit_window.h"

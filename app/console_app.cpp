@@ -39,7 +39,7 @@
 #include "platform/signals.h"
 #include "reference/wait_box.h"
 #include "core/saver_state.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "serial/com_mode.h"
 #include "terminal/command_history.h"
 #include "terminal/interpret.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/program_arguments.h"
 #include "app/console_app.h"
 #include "core/edition.h"
 #include "platform/terminal_console.h"
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   Edition = TEdition::KORVELT_EDITION;
 #endif
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (std::optional<int> status = HandleCommandLine(args, std::cout, std::cerr)) return *status;
+  if (std::optional<int> status = HandleProgramArguments(args, std::cout, std::cerr)) return *status;
   try {
     platform::TerminalConsole console;
     TScreen::Install(&console.GetScreen());

@@ -2,7 +2,7 @@
 
 #include "basic/basic_video.h"
 #include "core/record_fields.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "logging/log_file.h"
 
 namespace {

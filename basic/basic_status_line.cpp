@@ -7,7 +7,7 @@
 #include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/program_state.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "platform/key_codes.h"
 #include "serial/com_mode.h"
 

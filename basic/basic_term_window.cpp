@@ -8,8 +8,9 @@
 #include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/program_state.h"
+#include "core/send_line.h"
 #include "terminal/command_line.h"
-#include "terminal/send_line.h"
+#include "terminal/command_end.h"
 #include "terminal/term_device.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "batch/control_line.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
+#include "core/link_mode.h"
 #include "core/program_state.h"
 #include "core/send_line.h"
 #include "core/time_of_day.h"

@@ -1,14 +1,10 @@
-// The text handed to the send commands (cmSendTypedLine, cmSendBatchLine)
-// and the link modes, shared by the command lines, the batch interpreter and
-// the terminal window that sends.
+// The text handed to the send commands (cmSendTypedLine, cmSendBatchLine),
+// shared by the command lines, the batch interpreter and the terminal window
+// that sends.
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-
-// Config.LinkMode: what kind of system is at the other end of the line.
-constexpr std::uint8_t kLinkMmc = 0, kLinkMpt = 1, kLinkVax = 2;
 
 constexpr std::size_t kSendLineMax = 255;
 // The line the next cmSendTypedLine or cmSendBatchLine sends, at most 255

@@ -6,7 +6,8 @@
 #include "core/commands.h"
 #include "core/edition.h"
 #include "core/program_state.h"
-#include "terminal/send_line.h"
+#include "core/send_line.h"
+#include "terminal/command_end.h"
 #include "terminal/vax_keys.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/program_state.h"
 #include "terminal/screen_grid.h"
-#include "terminal/send_line.h"
+#include "terminal/command_end.h"
 #include "terminal/term_bell.h"
 
 namespace {

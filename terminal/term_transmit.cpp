@@ -5,7 +5,7 @@
 #include "core/batch_state.h"
 #include "core/edition.h"
 #include "terminal/command_line.h"
-#include "terminal/send_line.h"
+#include "terminal/command_end.h"
 #include "terminal/seq_parser.h"
 #include "terminal/term_device.h"
 #include "terminal/term_window.h"

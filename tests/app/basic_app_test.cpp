@@ -15,7 +15,7 @@
 #include "core/batch_state.h"
 #include "core/edition.h"
 #include "core/program_state.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "terminal/term_window.h"
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/tv_fixture.h"

@@ -20,7 +20,7 @@
 #include "terminal/term_screen.h"
 #include "terminal/term_window.h"
 #include "core/program_state.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "core/batch_state.h"
 #include "core/saver_state.h"
 #include "serial/com_mode.h"

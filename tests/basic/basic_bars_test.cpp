@@ -11,7 +11,7 @@
 #include "core/batch_state.h"
 #include "core/edition.h"
 #include "core/program_state.h"
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "tests/tv/tv_fixture.h"
 
 namespace {

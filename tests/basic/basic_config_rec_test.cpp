@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/send_line.h"
+#include "core/link_mode.h"
 #include "logging/log_file.h"
 #include "tests/support/record_bytes.h"
 

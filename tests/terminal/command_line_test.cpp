@@ -4,9 +4,10 @@
 
 #include "core/commands.h"
 #include "core/program_state.h"
+#include "core/send_line.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
-#include "terminal/send_line.h"
+#include "terminal/command_end.h"
 #include "tests/terminal/term_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/history_list.h"

@@ -11,9 +11,10 @@
 
 #include "core/commands.h"
 #include "core/program_state.h"
+#include "core/send_line.h"
 #include "core/batch_state.h"
 #include "platform/fake/fake_clock.h"
-#include "terminal/send_line.h"
+#include "terminal/command_end.h"
 #include "terminal/term_reply.h"
 #include "terminal/term_window.h"
 #include "tests/serial/pty_fixture.h"

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "core/send_line.h"
 #include "terminal/answer_back.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"

@@ -1,4 +1,4 @@
-#include "terminal/send_line.h"
+#include "terminal/command_end.h"
 
 #include "core/edition.h"
 #include "core/program_state.h"

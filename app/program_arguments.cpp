@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "app/program_arguments.h"
 
 #include <cstdio>
 #include <vector>
@@ -100,7 +100,7 @@ std::string VersionForTerminal() {
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::optional<int> HandleProgramArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   for (const std::string& arg : args) {
     if (arg == "--help") {
       WriteHelp(out);

@@ -11,4 +11,4 @@
 // The exit status when the program must end at once (0 after --help or
 // --version, 2 after an unknown option), with the text written to out or
 // err; nullopt when the console is to start.
-std::optional<int> HandleCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::optional<int> HandleProgramArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

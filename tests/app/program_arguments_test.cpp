@@ -1,6 +1,6 @@
 // The conventional options: what ends the program before the terminal is
 // touched, with which status and text, and what is left for the console.
-#include "app/command_line.h"
+#include "app/program_arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(HandleCommandLine, EndsOnlyForHelpVersionAndUnknownLongOptions) {
+TEST(HandleProgramArguments, EndsOnlyForHelpVersionAndUnknownLongOptions) {
   struct Case {
     std::vector<std::string> args;
     std::optional<int> status;
@@ -27,7 +27,7 @@ TEST(HandleCommandLine, EndsOnlyForHelpVersionAndUnknownLongOptions) {
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(HandleCommandLine(c.args, out, err), c.status) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(HandleProgramArguments(c.args, out, err), c.status) << ::testing::PrintToString(c.args);
     EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
     EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
     if (*c.out == '\0') {
@@ -39,7 +39,7 @@ TEST(HandleCommandLine, EndsOnlyForHelpVersionAndUnknownLongOptions) {
   }
 }
 
-TEST(HandleCommandLine, TheBasicEditionsNameThemselvesAndTheirPasswordVariable) {
+TEST(HandleProgramArguments, TheBasicEditionsNameThemselvesAndTheirPasswordVariable) {
   struct Case {
     TEdition edition;
     std::vector<std::string> args;
@@ -56,16 +56,16 @@ TEST(HandleCommandLine, TheBasicEditionsNameThemselvesAndTheirPasswordVariable) 
   for (const Case& c : cases) {
     Edition = c.edition;
     std::ostringstream out, err;
-    HandleCommandLine(c.args, out, err);
+    HandleProgramArguments(c.args, out, err);
     EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
     EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
   }
   Edition = TEdition::Full;
 }
 
-TEST(HandleCommandLine, HelpNamesEveryStartupOptionVariableAndFile) {
+TEST(HandleProgramArguments, HelpNamesEveryStartupOptionVariableAndFile) {
   std::ostringstream out, err;
-  HandleCommandLine({"--help"}, out, err);
+  HandleProgramArguments({"--help"}, out, err);
   for (const char* word : {"B:", "C:", "D:", "X+", "KORVELT_COM1", "KORVELT_COM2", "KORVELT_PRN",
                            "KORVELT_ANSWERBACK", "COMSPEC", "KORVELT.CFG", "KORVELT.HIS", "KORVELT.ANS",
                            "README.TXT", "--version"})

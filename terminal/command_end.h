@@ -1,9 +1,9 @@
 // The characters that end a typed command; the text handed to the send
-// commands and the link modes are in core/send_line.h.
+// commands is in core/send_line.h, the link modes in core/link_mode.h.
 #pragma once
 #include <cstdint>
 
-#include "core/send_line.h"
+#include "core/link_mode.h"
 
 constexpr std::uint8_t kCr = 0x0D;
 // Carriage return, ".", ";", "<" and "?".
