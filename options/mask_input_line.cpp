@@ -229,8 +229,6 @@ std::string TMaskInputLine::LabelText() const {
 
 std::uint16_t TMaskInputLine::GetFieldId() const { return FieldId; }
 
-int TMaskInputLine::GetFirstEditPos() const { return FirstEditPos; }
-
 bool TMaskInputLine::Valid(std::uint16_t command) {
   bool refuses = (MaskOptions & moRequired) && IsEmpty() && command != cmValid && command != cmCancel &&
                  (command != cmReleasedFocus || (Options & ofValidate));

@@ -51,7 +51,6 @@ class TMaskInputLine : public TInputLine {
   // The text of Link (a static text or label) without "~", or empty.
   virtual std::string LabelText() const;
   virtual std::uint16_t GetFieldId() const;
-  virtual int GetFirstEditPos() const;
   virtual void InsertChar(char ch);
   // The text as displayed: literals in place, Data at the placeholders ("*"
   // with moPassword), FillCh for the rest; formatted applies the justification.

@@ -124,7 +124,7 @@ class TComPort {
   void TakeReceived(std::uint16_t& start, std::uint16_t& count);
   TComSettings GetSettings() const { return settings_; }
 
-  // For readers: RxBuffer, RxHead, RxReader.
+  // For the direct readers: RxBuffer, RxHead, At.
   const RxRing& Ring() const { return ring_; }
   bool TxEnabled() const { return flow_.TxEnabled(); }
   bool XonXoffOn() const { return flow_.XonXoffOn(); }

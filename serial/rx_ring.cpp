@@ -8,23 +8,14 @@ namespace serial {
 
 namespace {
 
-// Single bytes the writer and a lagging direct reader may touch at once are
-// accessed atomically (relaxed: ordering comes from RxHead).
-std::atomic_ref<std::uint8_t> ByteRef(const std::array<std::uint8_t, RxRing::kSize>& buffer,
-                                      std::uint16_t index) {
-  return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(buffer[index & RxRing::kMask]));
-}
-
+// Single bytes a lagging direct reader may read at the same time are stored
+// atomically (relaxed: ordering comes from RxHead).
 void StoreBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i)
     std::atomic_ref<std::uint8_t>(to[i]).store(from[i], std::memory_order_relaxed);
 }
 
 }  // namespace
-
-std::uint8_t RxRing::At(std::uint16_t index) const {
-  return ByteRef(RxBuffer, index).load(std::memory_order_relaxed);
-}
 
 void RxRing::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
   std::uint16_t head = RxHead.load(std::memory_order_acquire);
@@ -66,13 +57,6 @@ void RxRing::Put(const std::uint8_t* bytes, std::size_t count) {
   StoreBytes(RxBuffer.data() + head, bytes, first);
   StoreBytes(RxBuffer.data(), bytes + first, count - first);
   RxHead.store(static_cast<std::uint16_t>((head + count) & kMask), std::memory_order_release);
-}
-
-bool RxReader::Next(std::uint8_t& byte) {
-  if (index_ == ring_.RxHead.load(std::memory_order_acquire)) return false;
-  byte = ring_.At(index_);
-  index_ = (index_ + 1) & RxRing::kMask;
-  return true;
 }
 
 }  // namespace serial

@@ -1,8 +1,8 @@
 // The receive ring: 8192 bytes that one writer (the receiver) fills, read by
 // a taking reader (TakeReceived, the terminal device) and by direct readers
-// with indexes of their own (RxReader, the terminal screen). The writer never
-// overwrites what the taking reader may still read; a direct reader that
-// falls a whole ring behind loses bytes instead.
+// with indexes of their own (At, the terminal screen's interpreter). The
+// writer never overwrites what the taking reader may still read; a direct
+// reader that falls a whole ring behind loses bytes instead.
 #pragma once
 #include <array>
 #include <atomic>
@@ -23,8 +23,13 @@ class RxRing {
   std::atomic<std::uint16_t> RxHead{0};
 
   // The byte at index for a direct reader, which may read a byte while the
-  // writer replaces it (after falling a ring behind).
-  std::uint8_t At(std::uint16_t index) const;
+  // writer replaces it (after falling a ring behind): single bytes are read
+  // atomically, relaxed, as the writer stores them (ordering comes from
+  // RxHead).
+  std::uint8_t At(std::uint16_t index) const {
+    return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(RxBuffer[index & kMask]))
+        .load(std::memory_order_relaxed);
+  }
 
   // The next run of new bytes for the taking reader as one contiguous piece
   // of RxBuffer, bytes start .. start + count - 1 (count 0: nothing new). A
@@ -55,23 +60,6 @@ class RxRing {
   std::atomic<std::uint16_t> keepFrom_{0};  // the writer stops before this byte
   std::atomic<bool> wantTake_{false};
   int takeSignal_ = -1;
-};
-
-// A direct reader: its own index into the ring, never holding the writer back.
-class RxReader {
- public:
-  explicit RxReader(const RxRing& ring, std::uint16_t index = 0)
-      : ring_(ring), index_(index & RxRing::kMask) {}
-
-  // The next byte, if the writer has stored one past the index.
-  bool Next(std::uint8_t& byte);
-  std::uint16_t Index() const { return index_; }
-  // After a reopening, which empties the ring, the index must go back to 0.
-  void SetIndex(std::uint16_t index) { index_ = index & RxRing::kMask; }
-
- private:
-  const RxRing& ring_;
-  std::uint16_t index_;
 };
 
 }  // namespace serial

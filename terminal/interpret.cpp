@@ -1,7 +1,6 @@
 #include "terminal/interpret.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "serial/rx_ring.h"
 #include "terminal/actions.h"
@@ -25,12 +24,6 @@ void EndStep(TTermScreen& s) {
 // A byte that, outside a sequence, is printed without further ado.
 bool Printable(std::uint8_t c) { return c >= 0x20 && c != kCsi; }
 
-// A byte of the ring as its own reader takes it: the writer may be storing
-// it at the same time (after this reader fell a whole ring behind).
-std::uint8_t RingByte(const serial::RxRing& ring, std::uint16_t index) {
-  return std::atomic_ref<std::uint8_t>(const_cast<std::uint8_t&>(ring.RxBuffer[index])).load(std::memory_order_relaxed);
-}
-
 // The printing steps for a run of printable bytes outside a sequence, on a
 // single-width row, up to the cell before the last usable column, written in
 // one pass over the row. Takes bytes from ReadPos up to `end` (not across the
@@ -49,7 +42,7 @@ std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t
   std::uint16_t taken = 0;
   std::uint8_t printed = 0;
   for (; taken < limit; ++taken) {
-    const std::uint8_t c = RingByte(ring, static_cast<std::uint16_t>(s.ReadPos + taken));
+    const std::uint8_t c = ring.At(static_cast<std::uint16_t>(s.ReadPos + taken));
     if (!Printable(c)) break;
     cell[taken] = static_cast<std::uint16_t>(attr | glyphs[c]);
     printed = c;
@@ -92,7 +85,7 @@ bool Interpret(TTermScreen& screen) {
       screen.ReadPos &= serial::RxRing::kMask;
       continue;
     }
-    screen.Step.CurChar = RingByte(ring, screen.ReadPos);
+    screen.Step.CurChar = ring.At(screen.ReadPos);
     screen.ReadPos = (screen.ReadPos + 1) & serial::RxRing::kMask;
     InterpretByte(screen);
   }

@@ -302,7 +302,6 @@ TEST_F(ComPortTest, SendBreakHoldsTheLineFor300ms) {
 // direct reader does not hold it back; it loses bytes instead.
 TEST_F(ComPortTest, TheReceiverWaitsForTheTakingReaderButNotForADirectReader) {
   ASSERT_TRUE(Open());
-  RxReader screen(port.Ring());
   const std::string sent = Pattern(20000);
   ASSERT_TRUE(pty.Send(sent));
 
@@ -311,8 +310,8 @@ TEST_F(ComPortTest, TheReceiverWaitsForTheTakingReaderButNotForADirectReader) {
 
   EXPECT_EQ(Take(sent.size()), sent);
   std::string seen;
-  std::uint8_t byte = 0;
-  while (screen.Next(byte)) seen.push_back(static_cast<char>(byte));
+  const std::uint16_t head = port.Ring().RxHead.load();
+  for (std::uint16_t i = 0; i != head; ++i) seen.push_back(static_cast<char>(port.Ring().At(i)));
   EXPECT_EQ(seen, sent.substr(2 * RxRing::kSize)) << "the latest bytes, from index 0 to the head";
 }
 

@@ -130,7 +130,7 @@ TEST_F(RxRingTest, ResetEmptiesTheRingAndDropsARequest) {
 // A direct reader that falls a ring behind loses the overwritten bytes and
 // reads on from what is there now; the writer was never held back by it.
 TEST_F(RxRingTest, ADirectReaderFallsBehindWithoutHoldingTheWriter) {
-  RxReader reader(ring, 8190);
+  const std::uint16_t from = 8190;
   std::size_t total = 0;
   while (total < 10000) {
     std::size_t part = std::min<std::size_t>(ring.Room(), 10000 - total);
@@ -140,13 +140,12 @@ TEST_F(RxRingTest, ADirectReaderFallsBehindWithoutHoldingTheWriter) {
     Take();
   }
   std::vector<std::uint8_t> seen;
-  std::uint8_t byte = 0;
-  while (reader.Next(byte)) seen.push_back(byte);
+  const std::uint16_t head = ring.RxHead.load();
+  for (std::uint16_t i = from; i != head; i = (i + 1) & RxRing::kMask) seen.push_back(ring.At(i));
   // From 8190 over the wrap to head 10000 - 8192 = 1808: the latest bytes.
+  EXPECT_EQ(head, 1808);
   EXPECT_EQ(seen, Pattern(RxRing::kSize - 8190 + 1808, 8190));
-  EXPECT_EQ(reader.Index(), 1808);
-  reader.SetIndex(RxRing::kSize + 5);
-  EXPECT_EQ(reader.Index(), 5);
+  EXPECT_EQ(ring.At(RxRing::kSize + 5), ring.RxBuffer[5]) << "an index is taken modulo the ring";
 }
 
 }  // namespace
