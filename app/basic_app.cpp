@@ -102,7 +102,7 @@ void TConsoleApp::BasicIdle() {
     TermWindow->Device->Log->PollPrinter();
   }
   if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
-  KeepLine();
+  SuperviseLine();
   if (EnquirySeen) {
     PutEvent(MakeCommandEvent(evTermCommand, cmBasicAnswerBack));
     EnquirySeen = false;

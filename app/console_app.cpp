@@ -437,7 +437,7 @@ void TConsoleApp::Idle() {
     TermWindow->Device->Log->PollPrinter();
   }
   if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
-  KeepLine();
+  SuperviseLine();
   RefreshBars();
   // The host asks for the keypad's application keys; the terminal then sends them.
   TScreen::SetKeypadTransmit(Config.LinkMode == kLinkVax && Config.KeypadAppMode);
@@ -470,9 +470,9 @@ int TConsoleApp::IdleTimeout() {
   return SoonestTimeout({clock, timers, retry, shown, Saver.StepTimeout()});
 }
 
-void TConsoleApp::KeepLine() {
+void TConsoleApp::SuperviseLine() {
   if (TermWindow == nullptr) return;
-  serial::LineEvent event = TermWindow->Device->Port.KeepLine();
+  serial::LineEvent event = TermWindow->Device->Port.SuperviseLine();
   if (event == serial::LineEvent::None) return;
   // The opening emptied the ring: the screen reads it from the start again.
   if (event == serial::LineEvent::Back && ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)

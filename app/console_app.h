@@ -70,7 +70,7 @@ class TConsoleApp : public TApplication, private TChildHost {
   void UpdateLogTitle();
   // A lost line: the title says so until it is back; the screen then reads
   // the emptied ring from its start.
-  void KeepLine();
+  void SuperviseLine();
   TCheckMenuBar* CheckMenuBar() const;
   bool DispatchCommand(std::uint16_t command);
   void RefreshBars();

@@ -69,7 +69,7 @@ void TComPort::Close() {
   Shut();
 }
 
-LineEvent TComPort::KeepLine() {
+LineEvent TComPort::SuperviseLine() {
   if (!meantOpen_) return LineEvent::None;
   if (!down_) {
     if (!receiver_.LineLost()) return LineEvent::None;

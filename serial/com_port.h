@@ -41,7 +41,7 @@ enum class TxResult {
   Ending,       // the console is ending (platform::QuitPending): byte dropped
 };
 
-// What KeepLine found.
+// What SuperviseLine found.
 enum class LineEvent {
   None,  // nothing changed
   Lost,  // the line has gone; it is being retried
@@ -87,7 +87,7 @@ class TComPort {
   // tries once every kRetryMs on the clock to open the same path with the
   // same setting, and reports Back when it did. Meanwhile the port is closed
   // to senders, and nothing is read or kept for later.
-  LineEvent KeepLine();
+  LineEvent SuperviseLine();
   // True from Lost until Back (or Close).
   bool LineDown() const { return down_; }
   // Milliseconds until the next try while down (0: due now); -1 otherwise.

@@ -98,7 +98,7 @@ void Receiver::Run(platform::SerialDevice& device) {
       if (n > 0) {
         auto count = static_cast<std::size_t>(n);
         flow_.Observe(block.data(), count);
-        Keep(block.data(), count);
+        Store(block.data(), count);
         drained = count < want;
         if (drained && count < kGatherBelow) Gather();
         continue;
@@ -118,7 +118,7 @@ void Receiver::Run(platform::SerialDevice& device) {
   waiter_.Wake();
 }
 
-void Receiver::Keep(const std::uint8_t* bytes, std::size_t count) {
+void Receiver::Store(const std::uint8_t* bytes, std::size_t count) {
   if (backlog_.Empty()) {
     std::size_t part = std::min(count, ring_.Room());
     if (part > 0) {

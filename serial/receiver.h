@@ -51,7 +51,7 @@ class Receiver {
  private:
   void Run(platform::SerialDevice& device);
   // Stores bytes read in the ring as far as it has room, the rest behind it.
-  void Keep(const std::uint8_t* bytes, std::size_t count);
+  void Store(const std::uint8_t* bytes, std::size_t count);
   // Moves what the read-ahead holds into the ring as far as it has room.
   void MoveAhead();
   // Sleeps until the device has bytes (when readable), the ring has room for

@@ -5,7 +5,7 @@
 #include "terminal/command_line.h"
 #include "terminal/term_palette.h"
 #include "terminal/term_screen.h"
-#include "terminal/valid_view.h"
+#include "tv/valid_view.h"
 
 namespace {
 

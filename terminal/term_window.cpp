@@ -15,11 +15,11 @@
 #include "terminal/term_device.h"
 #include "terminal/term_palette.h"
 #include "terminal/term_reply.h"
-#include "terminal/valid_view.h"
 #include "tv/desktop.h"
 #include "tv/program.h"
 #include "tv/scroll_bar.h"
 #include "tv/screen.h"
+#include "tv/valid_view.h"
 
 namespace {
 

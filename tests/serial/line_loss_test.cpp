@@ -43,7 +43,7 @@ class LineLossTest : public ::testing::Test {
     fs::create_symlink(pty.Path, link);
   }
   // Takes received bytes as the terminal device does until count have
-  // come, calling KeepLine on every pass as the idle cycle does.
+  // come, calling SuperviseLine on every pass as the idle cycle does.
   std::string Take(std::size_t count, LineEvent* seen = nullptr) {
     std::string got;
     waiter.WaitFor([&] {
@@ -52,7 +52,7 @@ class LineLossTest : public ::testing::Test {
         port.TakeReceived(start, n);
         got.append(reinterpret_cast<const char*>(port.Ring().RxBuffer.data()) + start, n);
       } while (n > 0);
-      LineEvent event = port.KeepLine();
+      LineEvent event = port.SuperviseLine();
       if (seen != nullptr && event != LineEvent::None) *seen = event;
       return got.size() >= count && (seen == nullptr || *seen != LineEvent::None);
     });
@@ -105,15 +105,15 @@ TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
   EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
 
   clock.Advance(TComPort::kRetryMs);
-  EXPECT_EQ(port.KeepLine(), LineEvent::None) << "no device behind the path yet";
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::None) << "no device behind the path yet";
   EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
 
   Pty second;
   LinkTo(second);
   clock.Advance(TComPort::kRetryMs - 1);
-  EXPECT_EQ(port.KeepLine(), LineEvent::None) << "not before the second is up";
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::None) << "not before the second is up";
   clock.Advance(1);
-  EXPECT_EQ(port.KeepLine(), LineEvent::Back);
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::Back);
   EXPECT_FALSE(port.LineDown());
   EXPECT_EQ(port.MillisToRetry(), -1);
   EXPECT_EQ(port.Ring().RxHead.load(), 0) << "the ring starts empty";
@@ -132,7 +132,7 @@ TEST_F(LineLossTest, ADeliberateCloseIsNoLoss) {
   port.Close();
   first.reset();
   clock.Advance(10 * TComPort::kRetryMs);
-  EXPECT_EQ(port.KeepLine(), LineEvent::None);
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::None);
   EXPECT_FALSE(port.LineDown());
   EXPECT_FALSE(port.IsOpen());
 }
@@ -142,7 +142,7 @@ TEST_F(LineLossTest, ALineThatNeverOpenedIsNotRetried) {
   ASSERT_FALSE(port.Open(k9600, k8N1, false, false));
   LinkTo(*first);
   clock.Advance(10 * TComPort::kRetryMs);
-  EXPECT_EQ(port.KeepLine(), LineEvent::None);
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::None);
   EXPECT_FALSE(port.IsOpen());
 }
 
