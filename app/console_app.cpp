@@ -168,10 +168,10 @@ const TPalette& TConsoleApp::GetPalette() const {
   static TPalette palette;
   palette = AppColorPalette();
   std::uint8_t background = FrameColor & 0x70;
-  palette.Set(16, background | 0x07);
-  palette.Set(17, background | 0x0F);
-  palette.Set(18, background | 0x0F);
-  palette.Set(21, TextColor);
+  palette.Set(kCyanWindowEntries + kWindowFramePassive, background | 0x07);
+  palette.Set(kCyanWindowEntries + kWindowFrameActive, background | 0x0F);
+  palette.Set(kCyanWindowEntries + kWindowFrameIcon, background | 0x0F);
+  palette.Set(kCyanWindowEntries + kWindowScrollerText, TextColor);
   return palette;
 }
 
@@ -300,7 +300,7 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     return true;
   }
   if (command == cmLinkMode) {
-    Config.LinkMode = Config.LinkMode >= 2 ? 0 : Config.LinkMode + 1;
+    Config.LinkMode = Config.LinkMode >= kLinkVax ? kLinkMmc : Config.LinkMode + 1;
     RefreshFlags |= kRefreshStatusLine;
     return false;
   }

@@ -1,5 +1,6 @@
 #include "core/config_rec.h"
 
+#include "core/commands.h"
 #include "core/record_fields.h"
 
 template <>
@@ -62,9 +63,9 @@ void SetConfigDefaults(TConfigRec& config) {
   config.VideoMode = 0x0203;
   config.ComMode = 0xFF90;
   config.KeyFileName.Assign("KORVELT.KEY");
-  config.SaverChoice = 0x03FF;
+  config.SaverChoice = cmRandomSaver;
   config.TermColumns = 80;
-  config.ColumnChoice = 0x0640;
+  config.ColumnChoice = cmColumns80;
   config.TermColor = 0x3E;
   config.TxDelay = 8;
 }

@@ -14,6 +14,11 @@ struct OptionCase {
   std::optional<std::string> batch;
 };
 
+// A failing case names itself and its arguments.
+void PrintTo(const OptionCase& c, std::ostream* os) {
+  *os << c.name << " " << ::testing::PrintToString(c.args);
+}
+
 class StartupOptionsTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(StartupOptionsTest, ArgumentsSetTheirOption) {
