@@ -34,6 +34,10 @@ void RegionReverseIndex(TTermScreen& screen);  // 161
 void RegionNextLine(TTermScreen& screen);      // 162
 void RegionCursorDown(TTermScreen& screen);    // 163
 void RegionCursorUp(TTermScreen& screen);      // 164
+// The counted insert and delete line of a VT102: p1 lines (0 counts as 1)
+// at the cursor's row inside the region, the cursor to column 0.
+void RegionInsertLines(TTermScreen& screen);   // 192
+void RegionDeleteLines(TTermScreen& screen);   // 193
 // In VT52 mode cursor left, once; else as RegionIndex.
 void IndexOrLeft(TTermScreen& screen);         // 180
 
@@ -50,11 +54,18 @@ void AlignmentTest(TTermScreen& screen);   // 187
 void DoubleWidth(TTermScreen& screen);     // 188, 190, 191
 void SingleWidth(TTermScreen& screen);     // 189
 
+// Inserting and deleting characters on the cursor's row (char_edit.cpp).
+void InsertChars(TTermScreen& screen);     // 194
+void DeleteChars(TTermScreen& screen);     // 195
+
 // Modes, character sets, keypad, reset and the printer (mode_actions.cpp).
 void ResetPrivateMode(TTermScreen& screen);  // 174
 void SetPrivateMode(TTermScreen& screen);    // 175
 void ResetMode(TTermScreen& screen);         // 229
 void SetMode(TTermScreen& screen);           // 230
+// Every parameter: 4 insert mode, 20 new line mode.
+void ResetModes(TTermScreen& screen);        // 196
+void SetModes(TTermScreen& screen);          // 197
 void LeaveVt52(TTermScreen& screen);         // 242
 void Reset(TTermScreen& screen);             // 243
 void KeypadNumeric(TTermScreen& screen);     // 248

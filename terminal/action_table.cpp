@@ -41,6 +41,12 @@ constexpr TActionEntry kActionEntries[] = {
     {174, ResetPrivateMode},
     {175, SetPrivateMode},
     {187, AlignmentTest},
+    {192, RegionInsertLines},
+    {193, RegionDeleteLines},
+    {194, InsertChars},
+    {195, DeleteChars},
+    {196, ResetModes},
+    {197, SetModes},
     {188, DoubleWidth},
     {189, SingleWidth},
     {190, DoubleWidth},
@@ -79,10 +85,10 @@ constexpr TActionEntry kActionEntries[] = {
     {254, ScrollUp},
 };
 
-// The actions that place the cursor; they cancel a pending wrap, also when
-// the cursor ends where it was.
-constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 180, 226, 232, 233,
-                                           234, 235, 241, 245, 250, 252, 253, 254, 177};
+// The actions that place the cursor or edit the row at it; they cancel a
+// pending wrap, also when the cursor ends where it was.
+constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 180, 192, 193, 194, 195,
+                                           226, 232, 233, 234, 235, 241, 245, 250, 252, 253, 254, 177};
 
 constexpr std::array<bool, 256> kPlacesCursor = [] {
   std::array<bool, 256> table{};

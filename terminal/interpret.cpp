@@ -25,13 +25,13 @@ void EndStep(TTermScreen& s) {
 bool Printable(std::uint8_t c) { return c >= 0x20 && c != kCsi; }
 
 // The printing steps for a run of printable bytes outside a sequence, on a
-// single-width row, up to the cell before the last usable column, written in
+// single-width row outside insert mode, up to the cell before the last usable column, written in
 // one pass over the row. Takes bytes from ReadPos up to `end` (not across the
 // end of the ring) and stops at the first byte that needs a full step: a
 // control byte, CSI, or the byte that would land in the last column. Returns
 // how many bytes it took.
 std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t end) {
-  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending || s.AddressBytes != 0) return 0;
+  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending || s.AddressBytes != 0 || s.InsertMode) return 0;
   const int room = s.Columns() - 1 - s.CurX;
   if (room <= 0) return 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<int>(end - s.ReadPos, room));

@@ -9,6 +9,7 @@ namespace {
 int P1(const TTermScreen& s) { return s.Step.Params[0]; }
 
 constexpr int kColumnMode = 3;
+constexpr int kInsertMode = 4;
 constexpr int kNewLineMode = 20;
 constexpr int kPrinterOn = 5;
 constexpr int kPrinterOff = 4;
@@ -46,6 +47,14 @@ void ChangePrivateMode(TTermScreen& s, bool set) {
     if (m.Mode == P1(s)) m.Flag(s) = set == m.SetValue;
 }
 
+// The VT102 form takes every parameter of the sequence.
+void ChangeModes(TTermScreen& s, bool set) {
+  for (int i = 0; i < s.Step.ParamCount; ++i) {
+    if (s.Step.Params[i] == kInsertMode) s.InsertMode = set;
+    if (s.Step.Params[i] == kNewLineMode) s.NewLineMode = set;
+  }
+}
+
 }  // namespace
 
 void ResetPrivateMode(TTermScreen& s) { ChangePrivateMode(s, false); }
@@ -58,6 +67,9 @@ void SetMode(TTermScreen& s) {
   if (P1(s) == kNewLineMode) s.NewLineMode = true;
 }
 
+void ResetModes(TTermScreen& s) { ChangeModes(s, false); }
+void SetModes(TTermScreen& s) { ChangeModes(s, true); }
+
 void LeaveVt52(TTermScreen& s) { s.Vt52Mode = false; }
 
 // The clear, the home and the attribute follow at the next Draw. ShiftOut and
@@ -68,7 +80,7 @@ void Reset(TTermScreen& s) {
   s.MarginBottom = static_cast<std::int16_t>(s.Rows() - 1);
   s.ClearPending = true;
   s.AutoWrap = true;
-  s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = false;
+  s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = s.InsertMode = false;
   Config.KeypadAppMode = Config.CursorKeyAppMode = false;
   std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);
 }

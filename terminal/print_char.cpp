@@ -12,6 +12,7 @@ void PrintChar(TTermScreen& screen) {
     LineFeedNow(screen);
   }
   const std::uint8_t set = screen.ShiftOut != 0 ? screen.G1Set : screen.G0Set;
+  if (screen.InsertMode) ShiftRowRight(screen, screen.WideLine[screen.CurY] ? 2 : 1);
   std::uint16_t* row = screen.Cells[screen.CurY];
   row[screen.CurX] = CellOf(screen.Attr, CharSets[set][c]);
   const int last = screen.Columns() - 1;

@@ -8,5 +8,6 @@
 // DropTable). In the last usable column the cursor stays; with AutoWrap the
 // wrap is then pending: the next character printed goes to the start of the
 // next row (scrolling as a line feed does) unless the cursor moves before.
-// On a double-width row a filler cell follows the character.
+// On a double-width row a filler cell follows the character. In insert mode
+// the rest of the row moves right first, by the cells the character takes.
 void PrintChar(TTermScreen& screen);

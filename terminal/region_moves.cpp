@@ -56,3 +56,28 @@ void IndexOrLeft(TTermScreen& s) {
   else if (s.CurX > 0)
     --s.CurX;
 }
+
+namespace {
+
+// How many of p1 lines fit from the cursor's row to the region's bottom; 0
+// when the cursor is outside the region, where a VT102 ignores the request.
+int LinesAtCursor(const TTermScreen& s) {
+  if (s.CurY < Top(s) || s.CurY > Bottom(s)) return 0;
+  return std::min(Count(s), Bottom(s) - s.CurY + 1);
+}
+
+}  // namespace
+
+void RegionInsertLines(TTermScreen& s) {
+  const int lines = LinesAtCursor(s);
+  if (lines == 0) return;
+  for (int i = 0; i < lines; ++i) ScrollRowsDown(s, s.CurY, Bottom(s));
+  s.CurX = 0;
+}
+
+void RegionDeleteLines(TTermScreen& s) {
+  const int lines = LinesAtCursor(s);
+  if (lines == 0) return;
+  for (int i = 0; i < lines; ++i) ScrollRowsUp(s, s.CurY, Bottom(s));
+  s.CurX = 0;
+}

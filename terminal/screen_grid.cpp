@@ -7,6 +7,13 @@ void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t
   std::fill(screen.Cells[row] + first, screen.Cells[row] + last + 1, CellOf(attr, ' '));
 }
 
+void ShiftRowRight(TTermScreen& screen, int cells) {
+  const int end = screen.Columns();
+  if (screen.CurX + cells >= end) return;
+  std::uint16_t* row = screen.Cells[screen.CurY];
+  std::copy_backward(row + screen.CurX, row + end - cells, row + end);
+}
+
 void ScrollRowsUp(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
   screen.Cells.ShiftUp(top, bottom, screen.Columns());

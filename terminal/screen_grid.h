@@ -27,6 +27,12 @@ void LineFeedNow(TTermScreen& screen);
 // OriginMode, else the last usable row.
 int RegionBottom(const TTermScreen& screen);
 
+// The cells of the cursor's row from the cursor on move right by `cells`;
+// what passes the row's end is lost, and the cells opened keep what they had
+// (the caller overwrites them). Nothing happens with the cursor beyond the
+// grid.
+void ShiftRowRight(TTermScreen& screen, int cells);
+
 // Cells first..last (inclusive) of row := attr + space.
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr);
 

@@ -68,6 +68,8 @@ class TTermScreen : public TView {
   bool Vt52Mode = false;
   bool WideLine[kRows]{};
   bool NewLineMode = false;
+  // Insert mode: a printed character pushes the rest of the row right.
+  bool InsertMode = false;
   bool AlignPending = false;  // the pending clear fills with "E"
   bool PendingCR = false;     // carried out at the end of the step
   bool PendingLF = false;

@@ -122,6 +122,7 @@ const std::vector<TField>& Fields() {
       ScreenField<&TTermScreen::WrapPending>("WrapPending"),
       ScreenField<&TTermScreen::Vt52Mode>("Vt52Mode"),
       ScreenField<&TTermScreen::NewLineMode>("NewLineMode"),
+      ScreenField<&TTermScreen::InsertMode>("InsertMode"),
       ConfigField<&TConfigRec::KeypadAppMode>("KeypadAppMode"),
       ConfigField<&TConfigRec::CursorKeyAppMode>("CursorKeyAppMode"),
       ConfigField<&TConfigRec::PrinterOn>("PrinterOn"),
