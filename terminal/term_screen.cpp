@@ -50,7 +50,7 @@ bool TTermScreen::ShowPending() {
 void TTermScreen::Draw() {
   if (ClearPending) PerformClear();
   const int rows = std::min(Size.y, kRows);
-  const int columns = std::min(Size.x, kColumns);
+  const int columns = std::min(Size.x, kShownColumns);
   TDrawBuffer blank;
   blank.MoveChar(0, ' ', 0x07, TDrawBuffer::kMaxWidth);
   for (int row = 0; row < Size.y; ++row) {

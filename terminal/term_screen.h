@@ -17,6 +17,9 @@ class TTermScreen : public TView {
  public:
   static constexpr int kRows = TCellGrid::kRows;
   static constexpr int kColumns = TCellGrid::kColumns;
+  // The columns the screen shows and the host writes in: 80, as on a VT100,
+  // however wide the view is.
+  static constexpr int kShownColumns = 80;
 
   // Selectable, cursor shown at (0, 0), a clear pending, autowrap on, the
   // scrolling region the whole usable area; everything else zero.
@@ -24,7 +27,7 @@ class TTermScreen : public TView {
 
   // Performs a pending clear (which also homes the cursor and resets Attr),
   // then writes the cells of the usable area as they are; the view's cells
-  // beyond the grid are blank.
+  // beyond it are blank.
   void Draw() override;
 
   // The cursor to (CurX, CurY) and one redraw.
@@ -32,10 +35,11 @@ class TTermScreen : public TView {
   // Shows what Interpret left to show under DeferShow; true when it did.
   bool ShowPending();
 
-  // The usable area: the view's size limited to the grid, at least one cell.
-  // Every cursor and margin the interpreter sets lies within the grid.
+  // The usable area: the view's size limited to the grid's rows and to the
+  // shown columns, at least one cell. Every cursor and margin the
+  // interpreter sets lies within the grid.
   int Rows() const { return Size.y < 1 ? 1 : Size.y > kRows ? kRows : Size.y; }
-  int Columns() const { return Size.x < 1 ? 1 : Size.x > kColumns ? kColumns : Size.x; }
+  int Columns() const { return Size.x < 1 ? 1 : Size.x > kShownColumns ? kShownColumns : Size.x; }
 
   // A clear is due at the next Draw; while it is set Interpret takes no bytes.
   bool ClearPending = false;

@@ -49,7 +49,7 @@ TEST_F(TermViewTest, CellsReachTheScreenAsTheyAreWithoutPaletteMapping) {
   EXPECT_EQ(TScreen::At(1, 1), 0x0720);
 }
 
-TEST_F(TermViewTest, TheViewBeyondTheGridIsBlank) {
+TEST_F(TermViewTest, TheViewBeyondTheShownColumnsAndTheGridsRowsIsBlank) {
   screen.Resize(100, 60);
   TScreen::Install(&screen);
   root.SetBounds(TRect(0, 0, 100, 60));
@@ -57,8 +57,9 @@ TEST_F(TermViewTest, TheViewBeyondTheGridIsBlank) {
   for (auto& row : s->Cells)
     for (auto& cell : row) cell = 0x1F41;
   s->DrawView();
-  EXPECT_EQ(TScreen::At(81, 47), 0x1F41);
-  EXPECT_EQ(TScreen::At(82, 0), 0x0720);
+  EXPECT_EQ(TScreen::At(79, 47), 0x1F41);
+  EXPECT_EQ(TScreen::At(80, 0), 0x0720);
+  EXPECT_EQ(TScreen::At(81, 47), 0x0720);
   EXPECT_EQ(TScreen::At(0, 48), 0x0720);
   EXPECT_EQ(TScreen::At(99, 59), 0x0720);
 }
