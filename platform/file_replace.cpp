@@ -11,12 +11,11 @@
 
 #include "platform/file_name.h"
 #include "platform/file_write.h"
+#include "platform/write_target.h"
 
 namespace platform {
 namespace {
 
-// Symbolic links followed before a name counts as a loop.
-constexpr int kMaxLinks = 40;
 // Temporary names tried beside a file before giving up; a name is taken only
 // when no file of that name exists (left over from an earlier crash, say).
 constexpr int kTempAttempts = 16;
@@ -30,33 +29,6 @@ constexpr mode_t kAnyWriteBit = 0222;
 constexpr std::size_t kSafeCopyLimit = std::size_t{64} << 20;
 
 enum class Outcome { Done, NotPossible, Failed };
-
-// The directory part of path with its final "/", or "" for a bare name.
-std::string DirectoryPrefix(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string DirectoryOf(const std::string& path) {
-  std::string prefix = DirectoryPrefix(path);
-  if (prefix.empty()) return ".";
-  return prefix.size() == 1 ? prefix : prefix.substr(0, prefix.size() - 1);
-}
-
-// The name path stands for once every symbolic link is followed; for a link
-// that names no file, the name it gives. "" after too many links.
-std::string FollowLinks(std::string path) {
-  for (int i = 0; i < kMaxLinks; ++i) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::vector<char> text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
-    ssize_t n = readlink(path.c_str(), text.data(), text.size());
-    if (n <= 0 || static_cast<std::size_t>(n) >= text.size()) return {};
-    std::string target(text.data(), static_cast<std::size_t>(n));
-    path = target.front() == '/' ? target : DirectoryPrefix(path) + target;
-  }
-  return {};
-}
 
 // The caller passes the permission check and a write bit is set: the
 // superuser, who passes every check, still leaves a read-only file alone.
@@ -192,8 +164,9 @@ ReplaceResult ReplaceInPlace(const std::string& path, std::span<const std::uint8
 ReplaceResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes,
                           unsigned newMode) {
   if (path.empty() || path.find('\0') != std::string::npos) return ReplaceResult::CannotCreate;
-  std::string target = FollowLinks(DiskPath(path));
-  if (target.empty()) return ReplaceResult::CannotCreate;
+  std::optional<std::string> followed = WriteTarget(DiskPath(path));
+  if (!followed) return ReplaceResult::CannotCreate;
+  const std::string& target = *followed;
   struct stat st {};
   if (stat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) return ReplaceResult::CannotCreate;

@@ -15,9 +15,10 @@ enum class ReplaceResult {
   WriteFailed,   // writing failed; the old contents are back (see below)
 };
 
-// Replaces the contents of the file at path (links followed; path in the
-// program's form, platform/file_name.h) by bytes; a missing file is created
-// with newMode less the umask.
+// Replaces the contents of the file at path (links followed as WriteTarget
+// allows, platform/write_target.h: a link of another user, or one that names
+// no file, is CannotCreate; path in the program's form, platform/file_name.h)
+// by bytes; a missing file is created with newMode less the umask.
 //
 // Where a new file renamed over the old one keeps everything that makes it
 // the same file (one link, the owner and group can be given to it, the

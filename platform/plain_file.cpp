@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "platform/file_name.h"
+#include "platform/write_target.h"
 
 namespace platform {
 namespace {
@@ -44,9 +47,17 @@ bool MakeBlocking(int fd) {
 
 UniqueFd OpenPlainFile(const std::string& path, PlainAccess access) {
   if (path.empty() || path.find('\0') != std::string::npos) return UniqueFd();
+  std::string name = DiskPath(path);
+  int flags = OpenFlags(access);
+  if (access != PlainAccess::Read) {
+    std::optional<std::string> target = WriteTarget(name);
+    if (!target) return UniqueFd();
+    name = *target;
+    flags |= O_NOFOLLOW;
+  }
   // O_NONBLOCK lets the open of a FIFO or a device return at once; O_NOCTTY
   // keeps a terminal from becoming the console's controlling terminal.
-  UniqueFd fd(open(DiskPath(path).c_str(), OpenFlags(access) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode));
+  UniqueFd fd(open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kNewFileMode));
   if (fd.Get() < 0 || !IsPlain(fd.Get()) || !MakeBlocking(fd.Get())) return UniqueFd();
   if (access == PlainAccess::Truncate && ftruncate(fd.Get(), 0) != 0) return UniqueFd();
   return fd;

@@ -22,7 +22,9 @@ enum class PlainAccess {
 
 // The file at path opened for access, blocking as usual from then on; an
 // invalid descriptor (Get() < 0) when it cannot be opened or is no plain
-// file (links are followed). A path holding a NUL byte names nothing. The
+// file. Links are followed for reading; for writing only as WriteTarget
+// allows (platform/write_target.h: never another user's link, never a link
+// that names no file). A path holding a NUL byte names nothing. The
 // descriptor is not handed to programs the console starts. path is in the
 // program's form (platform/file_name.h).
 UniqueFd OpenPlainFile(const std::string& path, PlainAccess access);

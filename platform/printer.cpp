@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/spawn_attributes.h"
+#include "platform/write_target.h"
 
 namespace platform {
 
@@ -99,7 +101,9 @@ bool Printer::Open(const std::string& target) {
 }
 
 bool Printer::OpenPath(const std::string& path) {
-  fd_ = UniqueFd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_CLOEXEC,
+  std::optional<std::string> target = WriteTarget(path);
+  if (!target) return false;
+  fd_ = UniqueFd(open(target->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
                       kReadWriteAll));
   return IsOpen();
 }

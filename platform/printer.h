@@ -43,7 +43,8 @@ class Printer {
   // "|command": runs "/bin/sh -c command" in a process group of its own, its
   // input a pipe from us, its output and errors going to /dev/null.
   // Anything else: a file or device path, written at its end and created
-  // when missing. False when nothing could be opened (then it stays closed).
+  // when missing; a symbolic link there only as platform/write_target.h
+  // allows. False when nothing could be opened (then it stays closed).
   bool Open(const std::string& target);
   bool IsOpen() const { return fd_.Get() >= 0; }
   // Queues bytes and sends what the target takes now; `now` is the time in

@@ -8,6 +8,10 @@
 void RunUserKey(std::size_t index) {
   if (index >= UserKeys.size()) return;
   BatchLevel = 0;
-  WriteKeyBatch(UserKeys[index]);
+  // Whatever else KORVELT.TMP holds or leads to is never run as the key.
+  if (!WriteKeyBatch(UserKeys[index])) {
+    BatchError(kKeyBatchFileName, true);
+    return;
+  }
   BatchOpen(kKeyBatchFileName);
 }

@@ -2,7 +2,8 @@
 // rewritten (by the superuser neither), a writable file in a read-only
 // directory is saved in place, hard links and symbolic links keep naming the
 // saved text, owner and permissions stay, a failed write leaves the old
-// contents and no stray files. Each case runs as the test's user and as an
+// contents and no stray files; another user's link and a link to no file
+// are not written through. Each case runs as the test's user and as an
 // unprivileged one (nobody, when the tests run as root).
 #include "platform/file_replace.h"
 
@@ -184,12 +185,12 @@ TEST_F(FileReplaceTest, AMissingFileIsCreatedWhereTheDirectoryMayBeWritten) {
     EXPECT_EQ(ReadText(dir + "/new"), kNewText);
     EXPECT_EQ(Stat(dir + "/new").st_mode & 07777, 0644u) << "the new mode less the umask";
 
-    // A link that names no file yet: the file it names is made, the link stays.
+    // A link that names no file yet: nothing is made through it.
     fs::create_symlink("target", dir + "/dangling");
-    EXPECT_EQ(ReplaceAs(runner, dir + "/dangling", kNewText, 0600), ReplaceResult::Replaced);
+    Own(runner, dir + "/dangling");
+    EXPECT_EQ(ReplaceAs(runner, dir + "/dangling", kNewText, 0600), ReplaceResult::CannotCreate);
     EXPECT_TRUE(fs::is_symlink(dir + "/dangling"));
-    EXPECT_EQ(ReadText(dir + "/target"), kNewText);
-    EXPECT_EQ(Stat(dir + "/target").st_mode & 07777, 0600u);
+    EXPECT_FALSE(fs::exists(dir + "/target"));
 
     fs::create_directory(dir + "/ro");
     Own(runner, dir + "/ro");
@@ -212,6 +213,26 @@ TEST_F(FileReplaceTest, NothingButAPlainFileIsWritten) {
     EXPECT_EQ(ReplaceAs(kRunners[0], dir + "/" + name, kNewText), ReplaceResult::CannotCreate);
   }
   EXPECT_EQ(Entries(dir), (std::set<std::string>{"fifo", "sub", "loop"}));
+}
+
+TEST_F(FileReplaceTest, AnotherUsersLinkIsNotWrittenThrough) {
+  if (!IsRoot()) GTEST_SKIP() << "needs two users: the tests run unprivileged";
+  // Links of nobody in a shared sticky directory and in one of root's that
+  // is not sticky (where the kernel's link protection never applies).
+  for (unsigned dirMode : {01777u, 0755u}) {
+    SCOPED_TRACE(dirMode);
+    std::string dir = CaseDir(kRunners[0], "planted" + std::to_string(dirMode));
+    fs::permissions(dir, fs::perms(dirMode));
+    WriteText(dir + "/victim", "old");
+    for (const char* target : {"victim", "made"}) {
+      std::string link = dir + "/link-" + target;
+      fs::create_symlink(target, link);
+      ASSERT_EQ(lchown(link.c_str(), kNobody, kNoGroup), 0);
+      EXPECT_EQ(ReplaceAs(kRunners[0], link, kNewText), ReplaceResult::CannotCreate) << target;
+    }
+    EXPECT_EQ(ReadText(dir + "/victim"), "old");
+    EXPECT_FALSE(fs::exists(dir + "/made"));
+  }
 }
 
 TEST_F(FileReplaceTest, AFileOfAnotherOwnerKeepsItsOwner) {

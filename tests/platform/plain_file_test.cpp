@@ -1,6 +1,8 @@
 // Opening only plain files: a FIFO, a device or a directory is refused at
 // once for every kind of access, and nothing is created or emptied there; a
-// plain file opens, behind a link too, and reads and writes as usual.
+// plain file opens, behind a link too, and reads and writes as usual; a
+// write goes through the user's own links only, and never makes a file at a
+// link's end.
 #include "platform/plain_file.h"
 
 #include <fcntl.h>
@@ -66,6 +68,31 @@ TEST_F(PlainFileTest, WritingAppendsOrEmptiesAndCreatesAMissingFile) {
     out.reset();
     EXPECT_EQ(ReadText("out"), c.after);
   }
+}
+
+TEST_F(PlainFileTest, WritingFollowsOnlyTheUsersOwnLinksToAFile) {
+  WriteText("victim", "old");
+  std::filesystem::create_symlink("victim", "own");
+  std::filesystem::create_symlink("nothing", "dangling");
+  std::filesystem::create_symlink("victim", "planted");
+  bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(lchown("planted", 65534, 65534), 0);
+  }
+  for (PlainAccess access : {PlainAccess::Append, PlainAccess::Truncate}) {
+    EXPECT_LT(OpenPlainFile("dangling", access).Get(), 0);
+    if (root) {
+      EXPECT_LT(OpenPlainFile("planted", access).Get(), 0);
+    }
+    EXPECT_GE(OpenPlainFile("planted", PlainAccess::Read).Get(), 0) << "reading follows any link";
+  }
+  EXPECT_FALSE(std::filesystem::exists("nothing"));
+  EXPECT_EQ(ReadText("victim"), "old");
+  platform::PlainStream own = OpenPlainStream("own", PlainAccess::Append);
+  ASSERT_NE(own, nullptr);
+  std::fputs("+", own.get());
+  own.reset();
+  EXPECT_EQ(ReadText("victim"), "old+");
 }
 
 TEST_F(PlainFileTest, AMissingFileOrABadNameCannotBeRead) {
