@@ -70,7 +70,7 @@ const char* StartErrorText(StartError error) {
 
 StartError ExecProgram(const std::string& path, const std::vector<std::string>& params, TChildHost& host) {
   platform::Screen* screen = TScreen::Device();
-  if (screen != nullptr) screen->Suspend();
+  if (screen != nullptr) screen->SuspendForChild();
   platform::WriteToTerminal(std::string(kShellMessage) + "\r\n");
   platform::ChildResult result = platform::RunChild(path, params, [&host] { return host.WhileChildRuns(); });
   if (screen != nullptr) screen->Resume();

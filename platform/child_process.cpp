@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/foreground_terminal.h"
 #include "platform/signals.h"
 #include "platform/spawn_attributes.h"
 #include "platform/unique_fd.h"
@@ -21,36 +22,6 @@ namespace {
 constexpr int kSignalExitBase = 128;  // the shells' convention for a death by signal
 constexpr int kEndGraceMillis = 500;  // from SIGHUP to SIGKILL
 constexpr int kEndPollMillis = 10;
-
-// While it lives: ignores SIGINT and SIGQUIT, as the terminal sends them to
-// the child and to us alike, and lets a stop from the terminal (SIGTSTP)
-// stop us with the child, as one job.
-class ChildSignals {
- public:
-  ChildSignals() {
-    Set(SIGINT, SIG_IGN, interrupt_);
-    Set(SIGQUIT, SIG_IGN, quit_);
-    Set(SIGTSTP, SIG_DFL, stop_);
-  }
-  ~ChildSignals() {
-    sigaction(SIGINT, &interrupt_, nullptr);
-    sigaction(SIGQUIT, &quit_, nullptr);
-    sigaction(SIGTSTP, &stop_, nullptr);
-  }
-  ChildSignals(const ChildSignals&) = delete;
-  ChildSignals& operator=(const ChildSignals&) = delete;
-
- private:
-  static void Set(int signal, void (*handler)(int), struct sigaction& previous) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, &previous);
-  }
-  struct sigaction interrupt_ {};
-  struct sigaction quit_ {};
-  struct sigaction stop_ {};
-};
 
 int StatusOf(int waitStatus) {
   if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
@@ -69,20 +40,24 @@ StartError ErrorOf(int spawnError) {
   }
 }
 
-// waitpid without a hang; true once pid has ended (status then holds its
-// status) or can no longer be waited for (status -1).
-bool Ended(pid_t pid, int& status) {
+enum class ChildState { Running, Stopped, Ended };
+
+// waitpid without a hang. Ended once pid has ended (status then holds its
+// status) or can no longer be waited for (status -1); Stopped while a stop
+// signal holds it.
+ChildState Look(pid_t pid, int& status) {
   int waitStatus = 0;
-  pid_t got = waitpid(pid, &waitStatus, WNOHANG);
+  pid_t got = waitpid(pid, &waitStatus, WNOHANG | WUNTRACED);
+  if (got == pid && WIFSTOPPED(waitStatus)) return ChildState::Stopped;
   if (got == pid) {
     status = StatusOf(waitStatus);
-    return true;
+    return ChildState::Ended;
   }
   if (got < 0 && errno != EINTR) {
     status = -1;
-    return true;
+    return ChildState::Ended;
   }
-  return false;
+  return ChildState::Running;
 }
 
 int WaitBlocking(pid_t pid) {
@@ -93,31 +68,49 @@ int WaitBlocking(pid_t pid) {
   return StatusOf(waitStatus);
 }
 
-// Hang-up first, as a shell that ignores SIGTERM ends on it; what still runs
-// after the grace time is killed.
+// Hang-up first, to the child's whole group, as a shell that ignores SIGTERM
+// ends on it; what of the group still runs after the grace time is killed.
+// The group's number stays reserved while any member lives, so it names no
+// other processes once the child is reaped.
 int EndChild(pid_t pid) {
-  kill(pid, SIGHUP);
+  kill(-pid, SIGHUP);
   int status = -1;
+  bool childEnded = false;
   for (int waited = 0; waited < kEndGraceMillis; waited += kEndPollMillis) {
-    if (Ended(pid, status)) return status;
+    if (!childEnded) childEnded = Look(pid, status) == ChildState::Ended;
+    if (childEnded && kill(-pid, 0) != 0) return status;
     poll(nullptr, 0, kEndPollMillis);
   }
-  kill(pid, SIGKILL);
-  return WaitBlocking(pid);
+  kill(-pid, SIGKILL);
+  return childEnded ? status : WaitBlocking(pid);
+}
+
+// A stop typed at the terminal (Ctrl+Z) reaches the child's group only; we
+// stop with it, as one job, and once continued the child's group has the
+// terminal again and continues too.
+void StopWithChild(pid_t pid, const ForegroundTerminal& terminal) {
+  terminal.TakeBack();
+  StopProcess();
+  terminal.GiveTo(pid);
+  kill(-pid, SIGCONT);
 }
 
 // Waits for pid, calling whileRunning (when set) about every periodMs; the
 // child's pidfd (where the kernel has them) ends a wait at once when it
 // exits. A request to end the console ends the child as whileRunning does.
-int WaitWhileRunning(pid_t pid, const std::function<bool()>& whileRunning, int periodMs) {
+// Without the terminal handed over, a stopped child is simply waited for.
+int WaitWhileRunning(pid_t pid, const ForegroundTerminal& terminal, const std::function<bool()>& whileRunning,
+                     int periodMs) {
   UniqueFd exited(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
-  int status = -1;
-  while (!Ended(pid, status)) {
+  for (;;) {
+    int status = -1;
+    ChildState state = Look(pid, status);
+    if (state == ChildState::Ended) return status;
+    if (state == ChildState::Stopped && terminal.Held()) StopWithChild(pid, terminal);
     if (QuitPending() || (whileRunning && !whileRunning())) return EndChild(pid);
     pollfd ready{exited.Get(), POLLIN, 0};
     poll(&ready, exited.Get() >= 0 ? 1 : 0, periodMs);
   }
-  return status;
 }
 
 std::string Variable(const char* name) {
@@ -137,12 +130,12 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   for (std::string& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
 
-  ChildSignals childSignals;
-  SpawnAttributes attributes(SpawnAttributes::Group::Ours);
+  ForegroundTerminal terminal;
+  SpawnAttributes attributes;
   pid_t pid = 0;
-  int error = posix_spawnp(&pid, program.c_str(), nullptr, attributes.Get(), argv.data(), environ);
+  int error = posix_spawnp(&pid, program.c_str(), terminal.SpawnActions(), attributes.Get(), argv.data(), environ);
   if (error != 0) return {ErrorOf(error), -1};
-  int status = WaitWhileRunning(pid, whileRunning, periodMs);
+  int status = WaitWhileRunning(pid, terminal, whileRunning, periodMs);
   return {StartError::None, status};
 }
 

@@ -20,13 +20,15 @@ struct ChildResult {
 
 // Starts program (looked for on PATH when it holds no "/") with args after
 // argv[0] = program and waits for it. The child starts with every signal at
-// its default disposition and none blocked, in our process group; while it
-// runs, SIGINT and SIGQUIT typed at the terminal reach only the child, and
-// a stop typed there (SIGTSTP) stops both.
+// its default disposition and none blocked, in a process group of its own
+// that holds the terminal's foreground while it runs: Ctrl+C and Ctrl+Backslash
+// typed there reach only the child, and a stop typed there (Ctrl+Z) stops
+// the child and us as one job.
 // While it runs, whileRunning (when set) is called about every periodMs
 // milliseconds; once it returns false, or a request to end the console is
-// pending (QuitPending), the child is asked to end (SIGHUP, then SIGKILL
-// after half a second) and waited for.
+// pending (QuitPending), the child's whole group is asked to end (SIGHUP,
+// then SIGKILL to what still runs after half a second) and the child is
+// waited for.
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::function<bool()>& whileRunning = {}, int periodMs = 100);
 

@@ -120,7 +120,7 @@ bool Printer::OpenCommand(const std::string& command) {
   char* argv[] = {arg0.data(), dashC.data(), line.data(), nullptr};
   // A process group of its own, so that a hang-up of the console's terminal
   // does not end a print job under way.
-  SpawnAttributes attributes(SpawnAttributes::Group::Own);
+  SpawnAttributes attributes;
   CommandStreams streams(readEnd.Get());
   pid_t pid = 0;
   if (posix_spawn(&pid, kShell, streams.Get(), attributes.Get(), argv, environ) != 0) return false;

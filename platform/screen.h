@@ -35,6 +35,9 @@ class Screen {
   // Resume repaints every cell.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;
+  // Suspend for a child program, which finds the terminal blank with the
+  // cursor at its top left, as after a change of the video mode.
+  virtual void SuspendForChild() = 0;
 };
 
 }  // namespace platform

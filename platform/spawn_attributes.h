@@ -1,6 +1,7 @@
 // Spawn attributes for the programs the console starts: every signal at its
 // default disposition (the console ignores or catches some, which a child
-// must not inherit) and none blocked; optionally a process group of its own.
+// must not inherit), none blocked, and a process group of its own, so that
+// the child and whatever it starts can be ended together.
 #pragma once
 #include <spawn.h>
 
@@ -8,8 +9,7 @@ namespace platform {
 
 class SpawnAttributes {
  public:
-  enum class Group { Ours, Own };
-  explicit SpawnAttributes(Group group);
+  SpawnAttributes();
   ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
   SpawnAttributes(const SpawnAttributes&) = delete;
   SpawnAttributes& operator=(const SpawnAttributes&) = delete;

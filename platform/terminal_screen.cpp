@@ -137,7 +137,8 @@ TerminalScreen::TerminalScreen(int fd)
       shapeSequence_(StringCapability("Ss")),
       shapeReset_(StringCapability("Se")),
       keypadOn_(Sequence("smkx")),
-      keypadOff_(Sequence("rmkx")) {
+      keypadOff_(Sequence("rmkx")),
+      clearScreen_(Sequence("clear")) {
   cells_.Resize(COLS, LINES);
   ClearTerminal();
   Write(kMouseOn);
@@ -242,6 +243,11 @@ void TerminalScreen::Suspend() {
   WriteOut();
   endwin();
   suspended_ = true;
+}
+
+void TerminalScreen::SuspendForChild() {
+  Suspend();
+  Write(clearScreen_);
 }
 
 void TerminalScreen::Resume() {

@@ -40,6 +40,7 @@ class TerminalScreen : public Screen {
   void SetKeypadTransmit(bool on) override;
   void Suspend() override;
   void Resume() override;
+  void SuspendForChild() override;
 
   // Reads the terminal's size; when it changed, the cells take the new size
   // (blank) and the next flush repaints everything.
@@ -88,6 +89,7 @@ class TerminalScreen : public Screen {
   bool suspended_ = false;
   // The terminal's sequences for keypad transmit and local ("" if none).
   std::string keypadOn_, keypadOff_;
+  std::string clearScreen_;  // clears and homes the cursor ("" if none)
   bool keypadTransmit_ = false;
 };
 

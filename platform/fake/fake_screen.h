@@ -23,6 +23,10 @@ class FakeScreen : public Screen {
   void SetKeypadTransmit(bool on) override { keypadTransmit_ = on; }
   void Suspend() override { suspended_ = true; }
   void Resume() override { suspended_ = false; }
+  void SuspendForChild() override {
+    suspended_ = true;
+    ++clears_;
+  }
 
   // Changes the size as a terminal resize would; the contents are cleared.
   void Resize(int columns, int rows);
@@ -37,6 +41,7 @@ class FakeScreen : public Screen {
   int Flushes() const { return flushes_; }
   int Beeps() const { return beeps_; }
   bool Suspended() const { return suspended_; }
+  int ClearsForChild() const { return clears_; }
   bool KeypadTransmit() const { return keypadTransmit_; }
 
  private:
@@ -44,7 +49,7 @@ class FakeScreen : public Screen {
   std::vector<Cell> cells_;
   int cursorRow_ = 0, cursorCol_ = 0;
   CursorShape shape_ = CursorShape::Hidden;
-  int flushes_ = 0, beeps_ = 0;
+  int flushes_ = 0, beeps_ = 0, clears_ = 0;
   bool suspended_ = false;
   bool keypadTransmit_ = false;
   bool colors_ = true;

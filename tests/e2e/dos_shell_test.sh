@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The DOS shell: File/DOS shell hands the terminal to a shell after "Type
-# EXIT to return..."; what the exchange sends meanwhile reaches the log while
+# The DOS shell: File/DOS shell hands the terminal to a shell on a cleared
+# screen after "Type EXIT to return..."; what the exchange sends meanwhile reaches the log while
 # the shell still runs; "exit" brings the console back, redrawn, with those
 # lines in the scroll-back.
 # Usage: dos_shell_test.sh CONSOLE
@@ -21,7 +21,8 @@ e2e_keys M-f
 e2e_wait_for 'DOS shell'
 e2e_keys d
 e2e_wait_for '^child\$'
-e2e_screen | grep -q 'Type EXIT to return\.\.\.' || fail "no shell message before the shell"
+e2e_screen | head -1 | grep -q '^Type EXIT to return\.\.\.' || fail "no shell message at the top before the shell"
+e2e_screen | grep -q 'exit1=0' && fail "the lines from before the console still show above the shell"
 e2e_screen | grep -Eq 'COM2 +9600 +7E1' && fail "the console still shows while the shell runs"
 
 printf 'AWAY LINE ONE\r\nAWAY LINE TWO\r\n' >"$PEER_DIR/send-1.bin"

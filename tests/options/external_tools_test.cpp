@@ -28,6 +28,7 @@ class TRecordingHost : public TChildHost {
   void CreateClipboard() override { Calls.push_back("create"); }
   bool WhileChildRuns() override {
     if (screen_.Suspended()) SuspendedWhileRunning = true;
+    ClearsWhileRunning = screen_.ClearsForChild();
     std::ofstream("running");
     return KeepRunning;
   }
@@ -36,6 +37,7 @@ class TRecordingHost : public TChildHost {
 
   std::vector<std::string> Calls, Errors;
   bool SuspendedWhileRunning = false;
+  int ClearsWhileRunning = 0;  // how often the terminal was cleared for a child so far
   bool KeepRunning = true;
 
  private:
@@ -164,8 +166,9 @@ TEST_F(ExternalToolsTest, AToolWithAnEmptyNameDoesNothing) {
   EXPECT_FALSE(std::filesystem::exists(home + "/shell.out"));
 }
 
-// The child has the terminal: the screen is suspended while it runs, the
-// message is written before it, and the clipboard goes and comes back.
+// The child has the terminal: the screen is suspended and cleared while it
+// runs, the message is written before it, and the clipboard goes and comes
+// back.
 TEST_F(ExternalToolsTest, TheShellRunsWithTheTerminalHandedOverAndTheDirectoryKept) {
   WriteScript(home + "/shell.sh", "pwd > \"" + home + "/shell.out\"; echo \"[$#]\" >> \"" + home +
                                       "/shell.out\"; cd /\n"
@@ -177,6 +180,7 @@ TEST_F(ExternalToolsTest, TheShellRunsWithTheTerminalHandedOverAndTheDirectoryKe
   EXPECT_EQ(Out("shell.out"), home + "\n[0]\n");
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"dispose", "ended", "create"}));
   EXPECT_TRUE(host.SuspendedWhileRunning);
+  EXPECT_EQ(host.ClearsWhileRunning, 1);
   EXPECT_FALSE(screen.Suspended());
   EXPECT_EQ(std::filesystem::current_path().string(), home);
 }

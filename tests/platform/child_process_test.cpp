@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -55,15 +56,9 @@ TEST(RunProgram, TheChildStartsWithDefaultSignals) {
   sigaction(SIGPIPE, &previous, nullptr);
 }
 
-// Ctrl+C at the terminal reaches the child and us; we must survive it, and
-// afterwards have our own disposition again.
-TEST(RunProgram, AnInterruptWhileTheChildRunsDoesNotReachUs) {
-  struct sigaction before {};
-  struct sigaction after {};
-  sigaction(SIGINT, nullptr, &before);
-  EXPECT_EQ(RunProgram("/bin/sh", "kill -INT $PPID; exit 5"), 5);
-  sigaction(SIGINT, nullptr, &after);
-  EXPECT_EQ(after.sa_handler, before.sa_handler);
+// The child leads a process group of its own, away from ours.
+TEST(RunProgram, TheChildRunsInAGroupOfItsOwn) {
+  EXPECT_EQ(RunProgram("/bin/sh", "test \"$(ps -o pgid= -p $$ | tr -d ' ')\" = $$"), 0);
 }
 
 TEST(RunChild, ReportsWhyAProgramDidNotStart) {
@@ -86,6 +81,47 @@ TEST(RunChild, EndsTheChildWhenTheCallbackSaysSo) {
   ChildResult killed = RunChild("/bin/sh", {"-c", "trap '' HUP; : > " + ready + "; while :; do sleep 1; done"},
                                 [&ready] { return !std::filesystem::exists(ready); }, 1);
   EXPECT_EQ(killed.Status, 128 + SIGKILL);
+}
+
+// True once pid is gone or a zombie waiting for its new parent, within a
+// few seconds.
+bool EndsSoon(pid_t pid) {
+  for (int i = 0; i < 5000; ++i) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    std::size_t close = text.rfind(')');
+    if (close != std::string::npos && text.compare(close, 3, ") Z") == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// Ending the child ends what it started too: a program in its group that
+// ends on the hang-up, and one that ignores it and is killed.
+TEST(RunChild, EndingTheChildEndsItsGroup) {
+  TTempDir dir;
+  const std::string pids = dir.File("pids");
+  auto bothStarted = [&pids] {
+    std::ifstream in(pids);
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) ++count;
+    return count == 2;
+  };
+  ChildResult ended = RunChild(
+      "/bin/sh",
+      {"-c", "sleep 100 & echo $! > " + pids + "; (trap '' HUP; exec sleep 100) & echo $! >> " + pids + "; wait"},
+      [&] { return !bothStarted(); }, 1);
+  EXPECT_EQ(ended.Status, 128 + SIGHUP);
+  std::ifstream in(pids);
+  pid_t grandchild = 0;
+  int count = 0;
+  while (in >> grandchild) {
+    ++count;
+    EXPECT_TRUE(EndsSoon(grandchild)) << "pid " << grandchild << " still runs";
+  }
+  EXPECT_EQ(count, 2);
 }
 
 TEST(CommandInterpreter, TakesComspecThenShellThenBinSh) {
