@@ -106,12 +106,20 @@ void TConsoleApp::BasicIdle() {
   if (EnquirySeen) {
     PutEvent(MakeCommandEvent(evTermCommand, cmBasicAnswerBack));
     EnquirySeen = false;
-  } else if (BatchState == kBatchRunning && BatchReady) {
+  } else if (BasicBatchStepDue()) {
     PutEvent(MakeCommandEvent(evTermCommand, cmBasicBatchStep));
   }
   if (RefreshFlags != 0) RefreshBasicBars();
   if (SaverState < 3 && Clock != nullptr) Clock->Update();
   Saver.Step(SecondsOfDay(TEventQueue::Clock()->Time()), TEventQueue::MouseWhere);
+}
+
+// The batch step goes to the terminal window, which a menu, dialog or box
+// that is open keeps from getting it: the batch waits until that is closed,
+// and the idle cycle neither posts the step in vain nor keeps the loop from
+// waiting meanwhile.
+bool TConsoleApp::BasicBatchStepDue() {
+  return BatchState == kBatchRunning && BatchReady && ModalView() == this;
 }
 
 // Only the status line is built anew; the menu bar keeps its entries and

@@ -462,7 +462,7 @@ void TConsoleApp::Idle() {
 int TConsoleApp::IdleTimeout() {
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr && InterpretWaiting(*ScreenWindow->Screen))
     return 0;
-  if (IsBasicEdition() ? BatchState == kBatchRunning && BatchReady : BatchHasWork()) return 0;
+  if (IsBasicEdition() ? BasicBatchStepDue() : BatchHasWork()) return 0;
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(Now());
   int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;

@@ -79,6 +79,7 @@ class TConsoleApp : public TApplication, private TChildHost {
   void StartBasic();
   void StopBasic();
   void BasicIdle();
+  bool BasicBatchStepDue();
   bool DispatchBasicCommand(std::uint16_t command);
   void RefreshBasicBars();
   void SelectBasicVideo(std::uint16_t command);

@@ -136,6 +136,15 @@ void TProgram::HandleResize() {
 
 void TProgram::QuitNow() { TGroup::QuitAll = true; }
 
+TView* TProgram::ModalView() {
+  TView* modal = this;
+  for (TGroup* g = this; g != nullptr && g->Current != nullptr;) {
+    if (g->Current->State & sfModal) modal = g->Current;
+    g = dynamic_cast<TGroup*>(g->Current);
+  }
+  return modal;
+}
+
 void TProgram::UpdateCursor() {
   TView* v = this;
   for (;;) {
@@ -176,14 +185,18 @@ void TProgram::FetchEvent(TEvent& event) {
     if (TEventQueue::TakeQuit()) QuitNow();
     if (event.what == evNothing && !TGroup::QuitAll) {
       Idle();
-      if (Pending.what != evNothing) {
+      // Also when the idle pass posted an event, the screen is brought up
+      // to date and the terminal looked at (a wait of no time): a loop that
+      // such events keep from waiting still shows what it draws and reads
+      // the keys typed meanwhile.
+      UpdateCursor();
+      TScreen::Flush();
+      bool posted = Pending.what != evNothing;
+      if (TEventQueue::Waiter() != nullptr)
+        TEventQueue::Waiter()->Wait(posted ? 0 : EarliestTimeout(IdleTimeout(), TEventQueue::NextAutoDelay()));
+      if (posted) {
         event = Pending;
         Pending.what = evNothing;
-      } else {
-        UpdateCursor();
-        TScreen::Flush();
-        if (TEventQueue::Waiter() != nullptr)
-          TEventQueue::Waiter()->Wait(EarliestTimeout(IdleTimeout(), TEventQueue::NextAutoDelay()));
       }
     }
   }

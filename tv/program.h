@@ -50,6 +50,9 @@ class TProgram : public TGroup {
   TView* InsertWindow(TView* p);
   // True when the desktop's selected window lets the focus go.
   bool CanMoveFocus();
+  // The innermost view whose modal loop runs (an open menu, dialog or box):
+  // it alone gets the events; the program itself when none is open.
+  TView* ModalView();
 
   static TProgram* Application;
   static TDeskTop* DeskTop;
@@ -64,8 +67,9 @@ class TProgram : public TGroup {
  protected:
   void InitViews();
   // Returns the pending event first, then keyboard and mouse input; when there
-  // is none it calls Idle and then waits for input, a wake-up or the time
-  // IdleTimeout asks for.
+  // is none it calls Idle, shows the screen and then waits for input, a
+  // wake-up or the time IdleTimeout asks for (no time when Idle posted an
+  // event, which it then returns).
   void FetchEvent(TEvent& event);
   // Status-line keys, and clicks on the status line, become its commands.
   void OfferToStatusLine(TEvent& event);

@@ -12,6 +12,7 @@
 #include "app/console_app.h"
 #include "basic/basic_config_file.h"
 #include "core/basic_commands.h"
+#include "core/commands.h"
 #include "core/batch_state.h"
 #include "core/edition.h"
 #include "core/program_state.h"
@@ -20,6 +21,7 @@
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/desktop.h"
+#include "tv/dialog.h"
 #include "tv/screen.h"
 #include "tv/status_line.h"
 
@@ -115,6 +117,29 @@ TEST_F(BasicAppTest, OnlyEdition1010PausesAndResumesABatch) {
     BatchState = kBatchIdle;
     app.reset();
   }
+}
+
+// The batch step goes to the terminal window, which an open dialog keeps
+// from getting it: meanwhile the idle cycle posts none and the loop may
+// wait; the step comes once the dialog has closed.
+TEST_F(BasicAppTest, AReadyBatchWaitsForAnOpenDialogWithoutKeepingTheLoopBusy) {
+  Start(TEdition::Basic109);
+  BatchState = kBatchRunning;
+  BatchReady = true;
+  auto* dialog = new TDialog(TRect(0, 0, 30, 8), "Box");
+  app->DeskTop->Insert(dialog);
+  dialog->Select();
+  dialog->SetState(sfModal, true);
+  TEvent e;
+  app->GetEvent(e);
+  EXPECT_EQ(e.what, evNothing);
+  EXPECT_NE(app->IdleTimeout(), 0);
+  delete dialog;
+  app->GetEvent(e);
+  EXPECT_EQ(e.what, evTermCommand);
+  EXPECT_EQ(e.message.command, cmBasicBatchStep);
+  EXPECT_EQ(app->IdleTimeout(), 0);
+  BatchState = kBatchIdle;
 }
 
 }  // namespace

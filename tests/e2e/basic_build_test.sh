@@ -3,8 +3,9 @@
 # start creates an empty KORVELT.CFG at once and comes up on COM2 at 1200
 # baud 7E1; "abc;" goes out as "ABC;" with no line end in MMC mode; a
 # three-line batch started from the Batchfile dialog sends one line per ETX
-# (MPTMON: each line ended by CR); Alt+X with an untitled batch file saves it
-# through Save-as and writes the 1084-byte record.
+# (MPTMON: each line ended by CR) and waits while a menu is open, which takes
+# keys and shows what is received meanwhile; Alt+X with an untitled batch file
+# saves it through Save-as and writes the 1084-byte record.
 # Usage: basic_build_test.sh PROGRAM EDITION (1.010 or 1.09)
 set -euo pipefail
 program=$1
@@ -60,28 +61,36 @@ e2e_wait_for 'JOBS.SBT'
 e2e_keys -l 'JOBS.SBT'
 e2e_keys M-s
 if [ "$edition" = 1.010 ]; then e2e_wait_for 'BATRUN'; fi
+# The first line waits for the exchange: nothing may go out before its ETX,
+# which only a quiet while can show.
 sleep 0.3
-wait_received 'ABC;'  # the first line waits for the exchange
+wait_received 'ABC;'
 send_to_console '\003' 1
 wait_received $'ABC;LINE ONE\r'
 send_to_console 'ready\r\n\003' 2
 wait_received $'ABC;LINE ONE\rLINE TWO\r'
-send_to_console '\003' 3
+
+# The exchange is ready again while the File menu is open: the batch waits
+# for the menu, the console goes on showing what it receives and takes the
+# key typed at once; the next line goes out when the menu has closed.
+e2e_keys M-f
+e2e_wait_for 'New Batchfile'
+send_to_console 'the exchange is ready for line three\r\n\003' 3
+e2e_wait_for ' line three'
+[ "$(received)" = "$(hex $'ABC;LINE ONE\rLINE TWO\r')" ] ||
+  { echo "a batch line went out while the menu was open" >&2; exit 1; }
+e2e_keys -l 'n'
+e2e_wait_for 'Untitled'
 wait_received $'ABC;LINE ONE\rLINE TWO\rLINE THREE\r'
 send_to_console '\003' 4
 if [ "$edition" = 1.010 ]; then e2e_wait_for 'NOBAT'; fi
-e2e_wait_for 'ready'
 
-# An untitled batch file with text: Alt+X asks to save it, Save-as names it,
-# and the console ends normally with the file written.
-e2e_keys M-f
-e2e_wait_for 'New Batchfile'
-e2e_keys -l 'n'
-e2e_wait_for 'Untitled'
+# An untitled batch file with text: Alt+X asks to save it, the key pressed
+# the moment the box is drawn answers it, Save-as names the file, and the
+# console ends normally with the file written.
 e2e_keys -l 'HELP'
 e2e_keys M-x
 e2e_wait_for 'Save untitled file'
-sleep 1
 e2e_keys Enter
 e2e_wait_for 'Save file as'
 e2e_keys -l 'NEW.SBT'

@@ -8,6 +8,9 @@
 #include "tv/dialog.h"
 #include "tv/event_queue.h"
 #include "tv/window.h"
+#include "platform/terminal_input.h"
+#include "platform/terminal_waiter.h"
+#include "tests/platform/pipe_fixture.h"
 
 namespace {
 
@@ -51,14 +54,60 @@ TEST_F(ProgramTest, IdleRunsWhenNothingIsThereThenTheLoopWaits) {
   EXPECT_GE(screen.Flushes(), 1);
 }
 
-TEST_F(ProgramTest, AnEventPostedByIdleIsReturnedWithoutWaiting) {
-  struct TPostingApp : TTestApp {
-    void Idle() override { PutEvent(MakeCommandEvent(evCommand, 1110)); }
-  } posting;
+// An idle cycle that posts an event on every pass, as one does whose event
+// the open modal view never takes.
+struct TPostingApp : TTestApp {
+  void Idle() override {
+    if (Posting) PutEvent(MakeCommandEvent(evCommand, 1110));
+  }
+  bool Posting = true;
+};
+
+TEST_F(ProgramTest, AnEventPostedByIdleIsReturnedAfterTheScreenIsShownWithoutWaiting) {
+  TPostingApp posting;
   TEvent e;
   posting.GetEvent(e);
   EXPECT_EQ(e.message.command, 1110);
-  EXPECT_TRUE(waiter.Timeouts().empty());
+  EXPECT_EQ(waiter.Timeouts(), std::vector<int>{0});
+  EXPECT_GE(screen.Flushes(), 1);
+}
+
+// The terminal is read only after a wait that saw it readable; a wait ended
+// by a wake-up from the line saw nothing. A loop kept busy by posted events
+// looks at the terminal on every pass and gets the key typed meanwhile.
+TEST_F(ProgramTest, AKeyTypedWhileIdleKeepsPostingIsRead) {
+  platform::TestPipe terminal;
+  platform::TerminalInput keys(terminal.Read.Get(), clock);
+  platform::TerminalWaiter wait(keys);
+  TEventQueue::Install(&keys, &wait, &clock);
+  TPostingApp posting;
+  posting.Posting = false;
+  wait.Wake();
+  TEvent e;
+  posting.GetEvent(e);
+  ASSERT_EQ(e.what, evNothing);
+  posting.Posting = true;
+  terminal.Send("n");
+  bool read = false;
+  for (int pass = 0; pass < 4 && !read; ++pass) {
+    posting.GetEvent(e);
+    read = e.what == evKeyDown && e.keyDown.charCode() == 'n';
+  }
+  EXPECT_TRUE(read);
+}
+
+TEST_F(ProgramTest, ModalViewIsTheInnermostRunningLoop) {
+  struct TRecordingApp : TTestApp {
+    void Idle() override {
+      SawDialog = dynamic_cast<TDialog*>(ModalView()) != nullptr;
+      PutEvent(MakeCommandEvent(evCommand, cmCancel));
+    }
+    bool SawDialog = false;
+  } recording;
+  EXPECT_EQ(recording.ModalView(), &recording);
+  recording.ExecuteDialog(new TDialog(TRect(0, 0, 20, 6), "Box"), nullptr);
+  EXPECT_TRUE(recording.SawDialog);
+  EXPECT_EQ(recording.ModalView(), &recording);
 }
 
 TEST_F(ProgramTest, MouseHeldDownLimitsTheWaitToTheNextAutoRepeat) {
