@@ -31,6 +31,7 @@
 #include "logging/log_file.h"
 #include "options/external_tools.h"
 #include "serial/com_mode.h"
+#include "terminal/line_down_notice.h"
 #include "terminal/term_device.h"
 #include "tv/desktop.h"
 #include "tv/editor.h"
@@ -117,9 +118,9 @@ void TConsoleApp::BasicIdle() {
 // The batch step goes to the terminal window, which a menu, dialog or box
 // that is open keeps from getting it: the batch waits until that is closed,
 // and the idle cycle neither posts the step in vain nor keeps the loop from
-// waiting meanwhile.
+// waiting meanwhile. While the line is down the batch holds its line.
 bool TConsoleApp::BasicBatchStepDue() {
-  return BatchState == kBatchRunning && BatchReady && ModalView() == this;
+  return BatchState == kBatchRunning && BatchReady && LineUp && ModalView() == this;
 }
 
 // Only the status line is built anew; the menu bar keeps its entries and
@@ -155,7 +156,10 @@ bool TConsoleApp::DispatchBasicCommand(std::uint16_t command) {
       else BatchState = BatchState == kBatchRunning ? kBatchPaused : kBatchRunning;
       RefreshFlags |= kRefreshStatusLine;
       return true;
-    case cmBasicForce: BatchReady = true; return true;
+    case cmBasicForce:
+      if (LineUp) BatchReady = true;
+      else TellLineDown();
+      return true;
     case cmPrinter: TogglePrinter(); return true;
     case cmLogfile: BasicLogfileDialog(*this, TermWindow != nullptr ? TermWindow->Device->Log.get() : nullptr); return true;
     case cmBatchfile: BasicBatchfileDialog(*this); return true;

@@ -43,6 +43,7 @@
 #include "serial/com_mode.h"
 #include "terminal/command_history.h"
 #include "terminal/interpret.h"
+#include "terminal/line_down_notice.h"
 #include "terminal/screen_window.h"
 #include "terminal/term_device.h"
 #include "terminal/term_screen.h"
@@ -289,7 +290,9 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
     return true;
   }
   if (command == cmForce) {
-    BatchReady = true;
+    // Nothing would go out: the batch holds its line until the line is back.
+    if (LineUp) BatchReady = true;
+    else TellLineDown();
     return true;
   }
   if (command >= cmVideo25 && command <= cmVideo34) {
@@ -473,6 +476,7 @@ int TConsoleApp::IdleTimeout() {
 void TConsoleApp::SuperviseLine() {
   if (TermWindow == nullptr) return;
   serial::LineEvent event = TermWindow->Device->Port.SuperviseLine();
+  lineMarks_.Note(*TermWindow->Device, *TEventQueue::Clock());
   if (event == serial::LineEvent::None) return;
   // The opening emptied the ring: the screen reads it from the start again.
   if (event == serial::LineEvent::Back && ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)

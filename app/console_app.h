@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/frame_pacer.h"
+#include "app/line_marks_keeper.h"
 #include "core/version_text.h"
 #include "options/child_host.h"
 #include "savers/saver_random.h"
@@ -68,8 +69,10 @@ class TConsoleApp : public TApplication, private TChildHost {
   void TogglePrinter();
   // The log's title, and " - LINE DOWN" behind it while the line is lost.
   void UpdateLogTitle();
-  // A lost line: the title says so until it is back; the screen then reads
-  // the emptied ring from its start.
+  // A lost line (or one that never opened) is retried; the title says so
+  // until it is back, and the scroll-back and the log get a mark when it
+  // goes and when it is back; the screen then reads the emptied ring from
+  // its start.
   void SuperviseLine();
   TCheckMenuBar* CheckMenuBar() const;
   bool DispatchCommand(std::uint16_t command);
@@ -94,4 +97,5 @@ class TConsoleApp : public TApplication, private TChildHost {
   // Set when the line brought something while the child ran.
   bool ReceivedDuringChild_ = false;
   TFramePacer pacer_;
+  TLineMarksKeeper lineMarks_;
 };

@@ -10,6 +10,7 @@
 #include "core/user_keys_state.h"
 #include "logging/log_file.h"
 #include "reference/show_file.h"
+#include "terminal/line_down_notice.h"
 #include "terminal/term_device.h"
 #include "terminal/term_window.h"
 #include "tv/file_dialog_commands.h"
@@ -18,9 +19,11 @@
 
 namespace {
 
-// A key's text runs only while no batch runs or waits.
+// A key's text runs only while no batch runs or waits, and the line is up:
+// pressed while it is down, the key does nothing but say so.
 void UserKey(std::size_t index) {
   if (BatchState != kBatchIdle) ShowUserKeysBusy();
+  else if (!LineUp) TellLineDown();
   else RunUserKey(index);
 }
 

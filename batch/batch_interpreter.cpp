@@ -156,12 +156,13 @@ void BatchError(const std::string& name, bool closeAll) {
 std::optional<std::uint16_t> BatchStep(const platform::TimeOfDay& now) {
   if (BatchState != kBatchRunning || WaitEnd != 0) return std::nullopt;
   if (!LinePending) ReadNextLine(now);
-  if (LinePending && BatchState == kBatchRunning && BatchReady) return SendPending();
+  // While the line is down the pending line is held, not sent into nothing.
+  if (LinePending && BatchState == kBatchRunning && BatchReady && LineUp) return SendPending();
   return std::nullopt;
 }
 
 bool BatchHasWork() {
-  return BatchState == kBatchRunning && WaitEnd == 0 && (!LinePending || BatchReady);
+  return BatchState == kBatchRunning && WaitEnd == 0 && (!LinePending || (BatchReady && LineUp));
 }
 
 bool BatchStatus() {

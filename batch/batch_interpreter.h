@@ -45,14 +45,14 @@ inline void (*BatchErrorBox)(const std::string& text) = nullptr;
 // One step of a running batch without a WAIT, after the prompt release:
 // reads one line when none is pending (a text line becomes pending, a
 // control line is carried out), then, when a line is pending and the
-// exchange is ready, returns the command that sends it (cmBreak,
+// exchange is ready and the line up (LineUp), returns the command that sends it (cmBreak,
 // cmSendPassword or cmSendBatchLine with SendLine set) for the terminal
 // window. now gives the seconds of day for a WAIT.
 std::optional<std::uint16_t> BatchStep(const platform::TimeOfDay& now);
 
 // True when the next step has something to do without waiting for the
 // exchange or a timer: the batch runs without a WAIT and has no line
-// pending, or one pending with the exchange ready. The idle loop then does
+// pending, or one pending with the exchange ready and the line up. The idle loop then does
 // not sleep.
 bool BatchHasWork();
 

@@ -9,4 +9,5 @@ void ResetProgramState() {
   FilterOn = true;
   AnsTables = TAnsTables{};
   EnquirySeen = false;
+  LineUp = true;
 }

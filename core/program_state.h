@@ -28,6 +28,9 @@ inline bool FilterOn = true;
 inline TAnsTables AnsTables;
 // The exchange sent ESC ENQ; the idle cycle answers it.
 inline bool EnquirySeen = false;
+// The line to the exchange is open. While it is down nothing is sent: a
+// batch holds at its next line and a typed command stays on its command line.
+inline bool LineUp = true;
 
 // Back to the state before start-up (defaults of the configuration).
 void ResetProgramState();

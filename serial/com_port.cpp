@@ -28,14 +28,20 @@ bool TComPort::Open(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2
   Close();
   SetTexts(divisor, lineControl, useCom2);
   opening_ = {DevicePath(useCom2), LineFor(divisor, lineControl), xonXoff};
+  meantOpen_ = true;
   std::string reason;
   if (!Start(reason)) {
     error_ = "Cannot open " + settings_.Port + " (" + opening_.Path + "): " + reason;
+    GoDown();
     return false;
   }
   error_.clear();
-  meantOpen_ = true;
   return true;
+}
+
+void TComPort::GoDown() {
+  down_ = true;
+  nextTry_ = clock_.Millis() + kRetryMs;
 }
 
 bool TComPort::Start(std::string& reason) {
@@ -74,14 +80,13 @@ LineEvent TComPort::SuperviseLine() {
   if (!down_) {
     if (!receiver_.LineLost()) return LineEvent::None;
     Shut();  // at once: the rest of the device is given up, its lock with it
-    down_ = true;
-    nextTry_ = clock_.Millis() + kRetryMs;
+    GoDown();
     return LineEvent::Lost;
   }
   if (clock_.Millis() < nextTry_) return LineEvent::None;
   std::string reason;
   if (!Start(reason)) {
-    nextTry_ = clock_.Millis() + kRetryMs;
+    GoDown();
     return LineEvent::None;
   }
   down_ = false;

@@ -72,7 +72,8 @@ class TComPort {
   // the texts: the port always, speed and framing when the tables know the
   // divisor and line control byte (otherwise they keep their last values).
   // False, with the reason in LastError(), when the device cannot be
-  // opened: the port is closed then.
+  // opened: the port is closed then and down, tried again as a lost line is
+  // (SuperviseLine), with the same setting.
   bool Open(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2, bool xonXoff);
   // Opens by COM mode: the mode moved off the mouse's port (mouseIrq 3 or 4;
   // 0 when unknown), then its divisor and line control byte.
@@ -83,12 +84,14 @@ class TComPort {
 
   // For the idle cycle, while an opening holds: once the line is lost (the
   // device hung up, failed or went away, and every byte received before is
-  // in the ring) gives up the device at once and reports Lost; from then on
-  // tries once every kRetryMs on the clock to open the same path with the
-  // same setting, and reports Back when it did. Meanwhile the port is closed
-  // to senders, and nothing is read or kept for later.
+  // in the ring) gives up the device at once and reports Lost; from then on,
+  // as after an Open that failed (a device absent, locked by another
+  // program or refused), tries once every kRetryMs on the clock to open the
+  // same path with the same setting, and reports Back when it did.
+  // Meanwhile the port is closed to senders, and nothing is read or kept
+  // for later.
   LineEvent SuperviseLine();
-  // True from Lost until Back (or Close).
+  // True from Lost, or from an Open that failed, until Back (or Close).
   bool LineDown() const { return down_; }
   // Milliseconds until the next try while down (0: due now); -1 otherwise.
   int MillisToRetry() const;
@@ -147,6 +150,8 @@ class TComPort {
   bool Start(std::string& reason);
   // Stops the receiver and closes the device.
   void Shut();
+  // The line is down: the next try is due kRetryMs from now.
+  void GoDown();
   void SetTexts(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2);
   TxResult Drop(TxResult why);
 

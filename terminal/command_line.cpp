@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/send_line.h"
 #include "terminal/command_end.h"
+#include "terminal/line_down_notice.h"
 #include "terminal/vax_keys.h"
 
 namespace {
@@ -64,6 +65,11 @@ void TCommandLine::HandleEvent(TEvent& event) {
       return;
     }
     std::uint8_t ch = event.keyDown.charCode();
+    if (EndsCommand(ch) && !LineUp) {
+      ClearEvent(event);  // the command stays as typed, to be sent once the line is back
+      TellLineDown();
+      return;
+    }
     if (EndsCommand(ch)) {
       SetSendLine(ch == kCr ? Data : Data + static_cast<char>(ch));
       Data.clear();

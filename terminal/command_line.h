@@ -25,7 +25,9 @@ class TCommandLine : public TInputLine {
   // they post evTermCommand cmScrollLineDown, cmScrollLineUp,
   // cmScrollPageDown or cmScrollPageUp. A key that ends a command sets SendLine to the text
   // (followed by the key's character unless it is Enter), empties the line
-  // and posts evTermCommand cmSendTypedLine (cmBasicSendTyped in the basic build). Everything else edits the line.
+  // and posts evTermCommand cmSendTypedLine (cmBasicSendTyped in the basic build);
+  // while the line is down (LineUp false) the text stays and the operator is
+  // told. Everything else edits the line.
   void HandleEvent(TEvent& event) override;
 
   // Set for the terminal window's line, clear for the screen window's.

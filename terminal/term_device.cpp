@@ -93,6 +93,22 @@ void TTermDevice::EndPass(int lines) {
   NoteActivity();
 }
 
+void TTermDevice::AddOwnLine(const std::string& text) {
+  int lines = pendingLines_.value_or(Limit.y);
+  std::string out;
+  if (!CurLine.empty()) {
+    KeepInLine(kLineFeed, lines);
+    out.push_back('\n');
+  }
+  Log->LogLine(text);
+  out.append(text, 0, kMaxLine);
+  out.push_back('\n');
+  ++lines;
+  MakeRoom(out.size(), lines);
+  StoreOut(out);
+  ShowLines(lines, true);  // at once: a mark is rare, and nothing may come after it
+}
+
 bool TTermDevice::ShowPending() {
   if (!pendingLines_) return false;
   ShowLines(*pendingLines_, true);

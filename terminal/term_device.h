@@ -46,6 +46,10 @@ class TTermDevice : public TTerminal {
   virtual void AddLine(std::string_view s);
   // Scrolls to the end, puts the cursor after the last character, redraws.
   virtual void ShowEnd();
+  // A line of the console's own (a line mark) into the scroll-back and the
+  // log, on a line of its own: a line begun by the exchange is ended first.
+  // The watchers do not see it. Shown at once, also under DeferShow.
+  void AddOwnLine(const std::string& text);
 
   // One pass over received bytes: watchers, line breaks, filter, log, then
   // the buffer, the scroll range, the cursor and one redraw. With DeferShow

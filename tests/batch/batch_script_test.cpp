@@ -23,6 +23,7 @@
 //   paced TEXT        the pauses of the last "line" ("." a byte, <n> n ms)
 //   force | esc | batchstatus    the operator's Force, Esc in the terminal
 //                     window, the batch item of the status line
+//   linestate up|down the line to the exchange is open or down (LineUp)
 //   state STATE [L]   idle, running or paused; at level L when given
 //   status TEXT       the status line's batch item
 //   expect NAME N     a field of the batch state has the value N
@@ -100,6 +101,7 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
     Config.MmcPassword.Assign("SECRET");
   }
   ~BatchScriptTest() override {
+    LineUp = true;
     BatchClose(false);
     BatchErrorBox = nullptr;
     fs::current_path(previous_);
@@ -174,6 +176,11 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
     BatchReady = true;
     return std::nullopt;
   }
+  std::optional<std::string> LineState(std::string_view args) {
+    if (args != "up" && args != "down") return "linestate takes up or down";
+    LineUp = args == "up";
+    return std::nullopt;
+  }
   std::optional<std::string> Esc(std::string_view) {
     Key(evKeyDown, kbEsc);
     return std::nullopt;
@@ -230,6 +237,7 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
         {"esc", &BatchScriptTest::Esc},       {"batchstatus", &BatchScriptTest::StatusItem},
         {"state", &BatchScriptTest::State},   {"status", &BatchScriptTest::Status},
         {"expect", &BatchScriptTest::Expect}, {"error", &BatchScriptTest::Error},
+        {"linestate", &BatchScriptTest::LineState},
     };
     return table;
   }

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The line goes and comes back: COM2 names a symlink to a pseudo-terminal;
-# that terminal closes and the link goes. The console says "LINE DOWN" in the
-# terminal window's title, sends nothing and uses next to no CPU meanwhile;
-# when the link names a new terminal it takes the line back by itself: the
-# new exchange's lines show, typed lines reach it, and the log holds the
-# lines of both sides of the gap and nothing else. A batch paced by ETX
-# waits across the gap and finishes on the new line.
+# that terminal closes (during a batch's !WAIT) and the link goes. The
+# console says "LINE DOWN" in the terminal window's title, sends nothing and
+# uses next to no CPU meanwhile; the batch holds its next line past the end
+# of the WAIT, Force says the line is down, and a command typed meanwhile
+# stays on the command line. When the link names a new terminal the console
+# takes the line back by itself: the held line goes out once and in order,
+# the new exchange's lines show, the kept command can be sent, and the log
+# holds the lines of both sides of the gap with the two line marks between
+# them and nothing else.
 # Usage: line_loss_test.sh CONSOLE
 set -euo pipefail
 program=$1
@@ -71,7 +74,7 @@ peer_send "$first" 'BEFORE THE GAP\r\n'
 e2e_wait_for 'BEFORE THE GAP'
 console_mmc 'first'
 peer_wait_received "$first" $'FIRST;\n'
-printf 'ONE;\r\nTWO;\r\nTHREE;\r\n' >"$E2E_DIR/NIGHT.MML"
+printf 'ONE;\r\n!WAIT 3\r\nTWO;\r\nTHREE;\r\n' >"$E2E_DIR/NIGHT.MML"
 e2e_keys F4
 e2e_wait_for 'NIGHT.MML'
 e2e_keys -l 'NIGHT.MML'
@@ -79,6 +82,7 @@ e2e_keys Enter
 e2e_wait_for 'BRUN0'
 e2e_keys F7  # the first line of an MMC batch waits for Force
 peer_wait_received "$first" $'FIRST;\nONE;\n'
+peer_send "$first" '\003'  # ready for the next line, which waits for the WAIT
 
 kill "${peers[0]}"
 wait "${peers[0]}" 2>/dev/null || true
@@ -89,13 +93,23 @@ sleep 5
 after=$(cpu_ticks "$console")
 echo "CPU while down: $((after - before)) ticks in 5 s"
 [ $((after - before)) -le 10 ] || fail "the console used $((after - before)) ticks in 5 s while down"
+e2e_wait_for 'KORVELT LINE DOWN [0-9:]{8}' 5
 e2e_screen | grep -q 'BRUN0' || fail "the batch did not wait across the gap"
 console_mmc 'lost'
+e2e_wait_for 'line to the exchange is down' 5
+e2e_keys Enter
+for _ in $(seq 50); do e2e_screen | grep -q 'line to the exchange is down' || break; sleep 0.1; done
+e2e_screen | grep -q '^║ lost ' || fail "the command typed while down is not on the command line"
+e2e_keys F7
+e2e_wait_for 'line to the exchange is down' 5
+e2e_keys Enter
+for _ in $(seq 50); do e2e_screen | grep -q 'line to the exchange is down' || break; sleep 0.1; done
 e2e_screen | grep -Eq 'COM2 +9600 +7E1' || fail "the status line changed"
 
 start_peer "$second"
 for _ in $(seq 30); do e2e_screen | grep -q 'LINE DOWN' || break; sleep 0.1; done
-e2e_screen | grep -q 'LINE DOWN' && fail "the line did not come back"
+e2e_screen | grep -q ' - LINE DOWN' && fail "the line did not come back"
+e2e_wait_for 'KORVELT LINE BACK [0-9:]{8} after 0:00:[0-9]{2}' 5
 peer_send "$second" 'AFTER THE GAP\r\n\003'
 e2e_wait_for 'AFTER THE GAP'
 peer_wait_received "$second" $'TWO;\n'
@@ -103,21 +117,23 @@ peer_send "$second" '\003'
 peer_wait_received "$second" $'TWO;\nTHREE;\n'
 peer_send "$second" '\003'
 e2e_wait_for 'NOBAT'
-console_mmc 'second'
-peer_wait_received "$second" $'TWO;\nTHREE;\nSECOND;\n'
-[[ "$(hex_of_file "$second/received")" == "$(hex_of_text $'TWO;\nTHREE;\nSECOND;\n')" ]] ||
-  fail "the new exchange got more than the batch and the line typed after the return: $(hex_of_file "$second/received")"
+e2e_keys -H 3b  # the kept command goes now
+peer_wait_received "$second" $'TWO;\nTHREE;\nLOST;\n'
+[[ "$(hex_of_file "$second/received")" == "$(hex_of_text $'TWO;\nTHREE;\nLOST;\n')" ]] ||
+  fail "the new exchange got more than the batch and the kept command: $(hex_of_file "$second/received")"
 [[ "$(hex_of_file "$first/received")" == "$(hex_of_text $'FIRST;\nONE;\n')" ]] ||
   fail "the first exchange got more than was sent before the gap: $(hex_of_file "$first/received")"
 
 e2e_keys M-x
 e2e_wait_for 'exit2=0'
 python3 - "$log" <<'PY' || fail "the log is not as expected"
-import sys
+import re, sys
 lines = open(sys.argv[1], 'rb').read().decode('cp437').split('\r\n')
 if lines[-1] == '':
     lines.pop()
-if lines != ['BEFORE THE GAP', 'AFTER THE GAP']:
+shape = [re.sub(r'\d', '9', line) for line in lines]
+if shape != ['BEFORE THE GAP', '\x10 KORVELT LINE DOWN 99:99:99',
+             '\x10 KORVELT LINE BACK 99:99:99 after 9:99:99', 'AFTER THE GAP']:
     sys.exit('the log holds: ' + repr(lines))
 PY
 echo "line loss end-to-end: ok"

@@ -137,13 +137,28 @@ TEST_F(LineLossTest, ADeliberateCloseIsNoLoss) {
   EXPECT_FALSE(port.IsOpen());
 }
 
-TEST_F(LineLossTest, ALineThatNeverOpenedIsNotRetried) {
+// Every way of having no line at the opening is retried as a lost line is:
+// a device absent at start, and one that another program holds.
+TEST_F(LineLossTest, ALineThatCannotOpenIsRetriedOnceASecond) {
   fs::remove(link);
   ASSERT_FALSE(port.Open(k9600, k8N1, false, false));
+  EXPECT_TRUE(port.LineDown());
+  EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
   LinkTo(*first);
-  clock.Advance(10 * TComPort::kRetryMs);
-  EXPECT_EQ(port.SuperviseLine(), LineEvent::None);
-  EXPECT_FALSE(port.IsOpen());
+  {
+    TComPort holder{clock, waiter};
+    ASSERT_TRUE(holder.Open(k9600, k8N1, false, false)) << holder.LastError();
+    clock.Advance(TComPort::kRetryMs);
+    EXPECT_EQ(port.SuperviseLine(), LineEvent::None) << "held by another opening";
+    EXPECT_TRUE(port.LineDown());
+  }
+  clock.Advance(TComPort::kRetryMs - 1);
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::None) << "not before the second is up";
+  clock.Advance(1);
+  EXPECT_EQ(port.SuperviseLine(), LineEvent::Back);
+  EXPECT_TRUE(port.IsOpen());
+  ASSERT_TRUE(first->Send("taken\n"));
+  EXPECT_EQ(Take(6), "taken\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
 #include "terminal/command_end.h"
+#include "terminal/line_down_notice.h"
 #include "tests/terminal/term_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/history_list.h"
@@ -80,6 +81,39 @@ TEST_F(CommandLineTest, TerminatorsHandTheLineOnByLinkModeAndAuto) {
     EXPECT_EQ(line->Data, c.Left);
     delete line;
   }
+}
+
+// While the line is down a command that ends stays on its line, as typed.
+TEST_F(CommandLineTest, ACommandEndedWhileTheLineIsDownStaysOnTheLine) {
+  struct Case {
+    const char* Name;
+    std::uint8_t LinkMode;
+    const char* Keys;
+    const char* Left;
+  };
+  const Case cases[] = {
+      {"MMC semicolon", kLinkMmc, "abc;", "abc"},
+      {"MPT Enter", kLinkMpt, "abc;\r", "abc;"},
+  };
+  static int boxes = 0;
+  TellLineDownBox = [] { ++boxes; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Config.LinkMode = c.LinkMode;
+    LineUp = false;
+    MakeLine(true);
+    owner.Events.clear();
+    boxes = 0;
+    Type(c.Keys);
+    EXPECT_TRUE(owner.Events.empty()) << "nothing is handed on";
+    EXPECT_EQ(line->Data, c.Left);
+    EXPECT_EQ(boxes, 1) << "the operator is told once";
+    LineUp = true;
+    Type("\r");
+    EXPECT_EQ(owner.Events.size(), 1u) << "sent once the line is back";
+    delete line;
+  }
+  TellLineDownBox = nullptr;
 }
 
 TEST_F(CommandLineTest, ScrollKeysPostScrollCommandsOnlyWhenAskedAndAreAlwaysConsumed) {

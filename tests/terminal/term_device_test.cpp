@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "logging/log_reader.h"
+#include "terminal/line_marks.h"
 #include "tests/logging/log_fixture.h"
 #include "tests/terminal/device_fixture.h"
 
@@ -263,6 +264,33 @@ TEST_F(DeviceTest, AddLineAppendsWithoutDrawingAndShowEndDrawsOnce) {
   EXPECT_EQ(device->Cursor.x, 0);
   EXPECT_EQ(device->Cursor.y, 3);
   EXPECT_TRUE(LoggedLines().empty());
+}
+
+// A line mark ends a line the exchange had begun, and goes to the
+// scroll-back and the log as a line of its own; the watchers never see it.
+TEST_F(DeviceTest, AnOwnLineEndsTheCurrentLineAndIsLoggedAndHeld) {
+  Receive("before\nPROMPT<");
+  const std::string mark = LineDownMark(platform::TimeOfDay{2, 31, 5, 0});
+  EXPECT_EQ(mark, "\x10 KORVELT LINE DOWN 02:31:05");
+  device->AddOwnLine(mark);
+  Receive("after\n");
+  EXPECT_EQ(LoggedLines(), (Lines{"before", "PROMPT<", mark, "after"}));
+  EXPECT_EQ(HeldLines(), (Lines{"before", "PROMPT<", mark, "after", ""}));
+  device->AddOwnLine(mark);
+  EXPECT_EQ(HeldLines(), (Lines{"before", "PROMPT<", mark, "after", mark, ""})) << "no empty line";
+  Receive(mark + "\n");
+  EXPECT_NE(LoggedLines().back(), mark) << "a received mark loses its control byte";
+}
+
+TEST(LineMarks, TheBackMarkGivesTheTimeAndTheGap) {
+  struct Case {
+    std::int64_t GapMillis;
+    const char* Text;
+  };
+  const Case cases[] = {{0, "0:00:00"}, {42999, "0:00:42"}, {3723000, "1:02:03"}, {-5, "0:00:00"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LineBackMark(platform::TimeOfDay{23, 59, 59, 99}, c.GapMillis),
+              std::string("\x10 KORVELT LINE BACK 23:59:59 after ") + c.Text);
 }
 
 TEST_F(DeviceTest, AddLineMakesRoomByDroppingOldestLines) {
