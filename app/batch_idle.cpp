@@ -12,6 +12,6 @@ void IdleBatchStep(const platform::TimeOfDay& now, TTermWindow* term) {
   StepPromptRelease(HundredthsOfDay(now));
   std::optional<std::uint16_t> command = BatchStep(now);
   if (!command || term == nullptr) return;
-  TEvent event = MakeCommandEvent(evTermCommand, *command);
+  TEvent event = MakeCommandEvent(evTermCommand, *command, &BatchSender);
   term->HandleEvent(event);
 }

@@ -86,7 +86,9 @@ bool TBasicTermWindow::PerformBasicCommand(std::uint16_t command) {
     case cmBasicBreak: SendBreak(); return true;
     case cmBasicCancel: SendKey(kCan, 0, kLineKeep, false); return true;
     // The password is never recorded in the command history.
-    case cmBasicPassword: SendText(Config.MmcPassword.Str() + ";", kLineClear, true); return true;
+    case cmBasicPassword:
+      if (PasswordWanted()) SendText(Config.MmcPassword.Str() + ";", kLineClear, true);
+      return true;
     default: return false;
   }
 }

@@ -50,6 +50,10 @@ inline void (*BatchErrorBox)(const std::string& text) = nullptr;
 // window. now gives the seconds of day for a WAIT.
 std::optional<std::uint16_t> BatchStep(const platform::TimeOfDay& now);
 
+// The info pointer of the commands of BatchStep as the idle cycle hands
+// them to the terminal window, which so tells them from the operator's.
+inline char BatchSender = 0;
+
 // True when the next step has something to do without waiting for the
 // exchange or a timer: the batch runs without a WAIT and has no line
 // pending, or one pending with the exchange ready and the line up. The idle loop then does

@@ -16,6 +16,7 @@
 #include "terminal/term_palette.h"
 #include "terminal/term_reply.h"
 #include "tv/desktop.h"
+#include "tv/message_box.h"
 #include "tv/program.h"
 #include "tv/scroll_bar.h"
 #include "tv/screen.h"
@@ -102,7 +103,8 @@ void TTermWindow::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.what == evCommand || event.what == evTermCommand) {
     std::uint16_t command = event.message.command;
-    if (PerformCommand(command) && ConsumesEvent(command)) ClearEvent(event);
+    bool fromBatch = event.message.infoPtr == &BatchSender;
+    if (PerformCommand(command, fromBatch) && ConsumesEvent(command)) ClearEvent(event);
   }
 }
 
@@ -112,7 +114,7 @@ void TTermWindow::HandleKey(std::uint8_t ch, std::uint8_t scan) {
   if (EndsCommand(ch)) SendKey(kCr, 0, kLineRecord, false);
 }
 
-bool TTermWindow::PerformCommand(std::uint16_t command) {
+bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {
   bool mmc = Config.LinkMode == kLinkMmc;
   switch (command) {
     case cmScrollLineDown: ScrollBy(1); return true;
@@ -126,9 +128,12 @@ bool TTermWindow::PerformCommand(std::uint16_t command) {
     case cmCancelLine: SendKey(kCan, 0, kLineKeep, false); return true;
     case cmCancelVax: SendKey(kSub, 0, kLineKeep, false); return true;
     case cmSendMM: SendText("MM", kLineClear, true); return true;
-    // The password is never recorded in the command history.
+    // The password is never recorded in the command history. The batch
+    // sends it after the exchange's request; the operator is asked first
+    // when the request is not the last thing received.
     case cmSendPassword:
-      SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear, false);
+      if (fromBatch || PasswordWanted())
+        SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear, false);
       return true;
     case cmSendTypedLine: SendText(SendLine, kLineRecord, true); return true;
     // Batch lines (user keys among them) go out in the case they were written in.
@@ -143,6 +148,16 @@ bool TTermWindow::PerformCommand(std::uint16_t command) {
       return true;
     default: return false;
   }
+}
+
+bool TTermWindow::PasswordWanted() {
+  if (Device != nullptr && Device->PasswordRequest.Asked()) return true;
+  return AskSendPassword();
+}
+
+bool TTermWindow::AskSendPassword() {
+  return MessageBox(CentredLines({"The exchange has not asked", "for a password.", "Send it anyway?"}),
+                    mfConfirmation | mfYesButton | mfNoButton | mfNoDefault) == cmYes;
 }
 
 void TTermWindow::ScrollBy(int delta) { vScrollBar_->SetValue(vScrollBar_->Value + delta); }

@@ -65,6 +65,12 @@ class TTermWindow : public TWindow {
   // Says that the exchange's XOFF outlasted the wait of a line and the rest
   // of it was dropped: an error box. Once until a byte goes out again.
   virtual void TellLineCut();
+  // True when the exchange's password request is the last thing received,
+  // else when the operator, asked, still wants the stored password sent.
+  bool PasswordWanted();
+  // Asks "The exchange has not asked for a password. Send it anyway?", No
+  // the default; true for Yes.
+  virtual bool AskSendPassword();
 
   // What the operator typed directly into the window since the last Enter.
   std::string TypedLine;
@@ -76,8 +82,9 @@ class TTermWindow : public TWindow {
 
  private:
   void HandleKey(std::uint8_t ch, std::uint8_t scan);
-  // Performs a command of the window; false when it is not one of them.
-  bool PerformCommand(std::uint16_t command);
+  // Performs a command of the window (fromBatch: handed on by the batch);
+  // false when it is not one of them.
+  bool PerformCommand(std::uint16_t command, bool fromBatch);
   void ScrollBy(int delta);
   void SendByte(std::uint8_t c);
   // The bytes of s within the current line.

@@ -42,15 +42,18 @@ TDialog* MakeMessageBox(const TRect& bounds, const std::string& text, std::uint1
   int count = static_cast<int>(chosen.size());
   int rowWidth = count * (kButtonWidth + kButtonGap) - kButtonGap;
   int x = (size.x - rowWidth) / 2;
-  TButton* first = nullptr;
+  const ButtonKind* preferred = chosen.empty() ? nullptr : chosen.front();
+  for (const ButtonKind* kind : chosen)
+    if ((options & mfNoDefault) && kind->flag == mfNoButton) preferred = kind;
+  TButton* chosenDefault = nullptr;
   for (const ButtonKind* kind : chosen) {
     auto* b = new TButton(TRect(x, size.y - 3, x + kButtonWidth, size.y - 3 + kButtonHeight),
-                          kind->title, kind->command, first == nullptr ? bfDefault : bfNormal);
+                          kind->title, kind->command, kind == preferred ? bfDefault : bfNormal);
     dialog->Insert(b);
-    if (first == nullptr) first = b;
+    if (kind == preferred) chosenDefault = b;
     x += kButtonWidth + kButtonGap;
   }
-  if (first != nullptr) first->Select();
+  if (chosenDefault != nullptr) chosenDefault->Select();
   return dialog;
 }
 

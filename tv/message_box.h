@@ -22,6 +22,8 @@ enum : std::uint16_t {
   mfNoButton = 0x0200,
   mfOKButton = 0x0400,
   mfCancelButton = 0x0800,
+  // The No button is the default one and focused (otherwise the first is).
+  mfNoDefault = 0x1000,
   mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton,
   mfOKCancel = mfOKButton | mfCancelButton,
 };
@@ -32,7 +34,7 @@ std::uint16_t MessageBox(const std::string& text, std::uint16_t options);
 std::uint16_t MessageBoxRect(const TRect& bounds, const std::string& text, std::uint16_t options);
 // Builds the box without running it: the text at (3, 2, width - 2, height - 3),
 // buttons 10 x 2 two cells apart centred in the row above the bottom frame,
-// the first of them the default one and focused.
+// the first of them (No with mfNoDefault) the default one and focused.
 TDialog* MakeMessageBox(const TRect& bounds, const std::string& text, std::uint16_t options);
 // A text of lines each centred in the box: 03h before every line, 0Dh between them.
 // CentredLines({"File", "not found"}) is "\x03File\r\x03not found".

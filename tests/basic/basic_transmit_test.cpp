@@ -10,6 +10,7 @@
 #include "core/edition.h"
 #include "terminal/answer_back.h"
 #include "terminal/command_line.h"
+#include "terminal/term_device.h"
 #include "tests/support/temp_files.h"
 #include "tests/terminal/transmit_fixture.h"
 
@@ -110,6 +111,8 @@ TEST_F(BasicTransmitTest, ABatchSendsEveryLineAsItIsAndEndsAtTheEndOfTheFile) {
 
 TEST_F(BasicTransmitTest, StatusLineCommandsSendTheirTexts) {
   Config.MmcPassword.Assign("secret");
+  const std::string request = "\r\nPASSWORD: ";  // PSW sends at once
+  window->Device->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(request.data()), request.size());
   struct Case {
     std::uint8_t mode;
     std::uint16_t command;

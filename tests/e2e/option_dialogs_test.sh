@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The option dialogs through the whole console. S12-Userdata: the password
-# typed behind asterisks is what PSW (Alt+W) sends to the exchange. Tools: a
+# typed behind asterisks is what PSW (Alt+W) sends to the exchange (asked
+# first, as the exchange has not asked for it). Tools: a
 # tool named with blanks around it shows in the Tools menu; chosen there it
 # runs in its own directory after "Type EXIT to return...", and the console
 # comes back redrawn. At exit KORVELT.CFG holds the password and the trimmed
@@ -40,6 +41,9 @@ e2e_screen | grep -q 'Pw4711' && fail "the password shows in the clear"
 e2e_keys Enter
 dialog_gone 'MMC-Password'
 e2e_keys M-w
+# The silent exchange has asked for nothing: PSW asks first, Yes sends.
+e2e_wait_for 'The exchange has not asked'
+e2e_keys -l 'y'
 want=$(hex_of_text 'Pw4711;' | tr -d ' ')
 for _ in $(seq 100); do [[ "$(received)" == "$want"* ]] && break; sleep 0.1; done
 [[ "$(received)" == "$want"* ]] || fail "PSW sent $(received), not the password"

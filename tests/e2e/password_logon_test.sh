@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Log-on after a break: F9 sends the break (a pseudo-terminal cannot carry
+# PSW (Alt+W) before the exchange has asked for a password asks first, No
+# the default: Enter sends nothing. Log-on after a break: F9 sends the break (a pseudo-terminal cannot carry
 # it, so SIGUSR1 makes the simulator act as if it had seen one), the exchange
 # asks "PASSWORD:", and Alt+W sends the stored MMC password with ";" and LF:
 # the exchange accepts it. The password shows nowhere on the screen and is
@@ -12,6 +13,14 @@ sim_start "$1" "$2" --password "$password"
 make_default_cfg
 cfg_set_string 428 12 "$password"
 console_start
+
+e2e_keys M-w
+e2e_wait_for 'The exchange has not asked'
+e2e_screen | grep -q 'for a password\.' || fail "the question is not whole"
+e2e_screen | grep -q 'Send it anyway?' || fail "the question is not whole"
+e2e_keys Enter
+for ((i = 0; i < 50; i++)); do e2e_screen | grep -q 'has not asked' || break; sleep 0.1; done
+e2e_screen | grep -q 'has not asked' && fail "the question stays after Enter"
 
 e2e_keys F9
 kill -USR1 "$SIM_PID"

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "batch/batch_interpreter.h"
 #include "core/send_line.h"
 #include "terminal/answer_back.h"
 #include "terminal/command_history.h"
@@ -122,6 +123,11 @@ TEST_F(TransmitTest, TermReplySendsExactlyReplyTextAfterAPause) {
   EXPECT_EQ(transcript, "<100>....");
 }
 
+// The exchange's output as the device takes it on an idle pass.
+void ReceiveText(TTermWindow& window, std::string_view text) {
+  window.Device->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
 struct CommandCase {
   const char* Name;
   std::uint8_t LinkMode;
@@ -149,6 +155,7 @@ const CommandCase kCommandCases[] = {
 
 TEST_F(TransmitTest, CommandsSendTheirTextsAndCodes) {
   Config.MmcPassword.Assign("Pw7");
+  ReceiveText(*window, "\r\nPASSWORD: ");  // PSW sends at once
   for (const CommandCase& c : kCommandCases) {
     SCOPED_TRACE(c.Name);
     Config.LinkMode = c.LinkMode;
@@ -165,16 +172,12 @@ TEST_F(TransmitTest, CommandsSendTheirTextsAndCodes) {
 TEST_F(TransmitTest, PasswordAfterDirectTypingStaysOutOfTheHistory) {
   Config.LinkMode = kLinkMmc;
   Config.MmcPassword.Assign("SECRET");
+  ReceiveText(*window, "\r\nPASSWORD: ");
   window->TypedLine = "abc";
   Command(evCommand, cmSendPassword);
   EXPECT_EQ(Sent(), "SECRET;\x0A");
   EXPECT_EQ(window->TypedLine, "");
   EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
-}
-
-// The exchange's output as the device takes it on an idle pass.
-void ReceiveText(TTermWindow& window, std::string_view text) {
-  window.Device->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 TEST_F(TransmitTest, ALineTypedAtThePasswordRequestIsSentButNotRecorded) {
@@ -197,6 +200,55 @@ TEST_F(TransmitTest, ALineTypedAtThePasswordRequestIsSentButNotRecorded) {
     Sent();
     ASSERT_EQ(HistoryCount(kCommandHistoryId), 1) << "once answered, lines are recorded again";
     EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "stat-line;");
+  }
+}
+
+// A window that answers the question before PSW with Answer and counts it.
+class AskingWindow : public TTermWindow {
+ public:
+  using TTermWindow::TTermWindow;
+  bool AskSendPassword() override {
+    ++Asked;
+    return Answer;
+  }
+  bool Answer = false;
+  int Asked = 0;
+};
+
+// PSW sends at once while the exchange's request is the last thing
+// received; otherwise it asks, and sends only on Yes. The batch's password
+// (after its !MM saw the request) never asks.
+TEST_F(TransmitTest, PasswordAsksWhenTheRequestIsNotTheLastThingReceived) {
+  struct Case {
+    const char* Name;
+    const char* Received;
+    bool Answer;
+    bool FromBatch;
+    int Asked;
+    const char* Sent;
+  };
+  const Case cases[] = {
+      {"request stands", "\r\nPASSWORD: ", false, false, 0, "Pw7;\x0A"},
+      {"nothing asked, No", "\r\nREADY\r\n", false, false, 1, ""},
+      {"nothing asked, Yes", "\r\nREADY\r\n", true, false, 1, "Pw7;\x0A"},
+      {"request answered since", "\r\nPASSWORD: \r\nACCEPTED\r\n", false, false, 1, ""},
+      {"the batch's send", "\r\nPASSWORD:\x03\r\n<", false, true, 0, "Pw7;\x0A"},
+  };
+  window->Device->Port.Close();
+  auto* asking = new AskingWindow(kCom1Fast8N1, pacing, portWaiter);
+  owner.Insert(asking);
+  window = asking;
+  Config.MmcPassword.Assign("Pw7");
+  Config.LinkMode = kLinkMmc;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ReceiveText(*asking, c.Received);
+    asking->Answer = c.Answer;
+    asking->Asked = 0;
+    TEvent event = MakeCommandEvent(evTermCommand, cmSendPassword, c.FromBatch ? &BatchSender : nullptr);
+    asking->HandleEvent(event);
+    EXPECT_EQ(asking->Asked, c.Asked);
+    EXPECT_EQ(Sent(), c.Sent);
   }
 }
 
