@@ -151,11 +151,8 @@ TConsoleApp::~TConsoleApp() {
   }
   if (BatchState != kBatchIdle) BatchClose(false);
   StoreHistoryFile();
-  // The screen window outlives the line's ring and the password watch.
-  if (ScreenWindow != nullptr) {
-    if (ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
-    ScreenWindow->CmdHistory->PasswordRequest = nullptr;
-  }
+  // The screen window outlives the line's ring.
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
   delete TermWindow;  // closes the line, then the log
   TermWindow = nullptr;
   Config.VideoMode = TScreen::ScreenMode;
@@ -213,9 +210,6 @@ void TConsoleApp::BuildTerminalWindows() {
   if (TermWindow != nullptr) TermWindow->Device->DeferShow = true;
   // Without the terminal window there is no line, and no ring to read.
   if (TermWindow == nullptr && screen != nullptr) screen->Ring = nullptr;
-  // Both command lines keep what is typed at a password request out of the history.
-  if (TermWindow != nullptr && TermWindow->Device != nullptr && ScreenWindow != nullptr)
-    ScreenWindow->CmdHistory->PasswordRequest = &TermWindow->Device->PasswordRequest;
   UpdateLogTitle();
 }
 

@@ -1,7 +1,6 @@
 #include "terminal/command_history.h"
 
 #include "core/commands.h"
-#include "terminal/receive_watchers.h"
 #include "tv/input_line.h"
 
 void TCommandHistory::HandleEvent(TEvent& event) {
@@ -12,6 +11,4 @@ void TCommandHistory::HandleEvent(TEvent& event) {
   THistory::HandleEvent(event);
 }
 
-void TCommandHistory::RecordHistory(const std::string& text) {
-  if (PasswordRequest == nullptr || !PasswordRequest->Asked()) THistory::RecordHistory(text);
-}
+void TCommandHistory::RecordHistory(const std::string&) {}

@@ -1,9 +1,9 @@
 // TCommandHistory: the history button beside a command line. The command
-// cmHistory (F8) opens the list as a click on the button does.
+// cmHistory (F8) opens the list as a click on the button does. The list
+// holds only lines that were sent (the terminal window adds them), never a
+// text merely left on the line.
 #pragma once
 #include "tv/history.h"
-
-class TPasswordRequestWatch;
 
 class TCommandHistory : public THistory {
  public:
@@ -12,9 +12,7 @@ class TCommandHistory : public THistory {
   // An evCommand cmHistory selects the linked line and becomes a Down key,
   // which the inherited handling takes as "open the list".
   void HandleEvent(TEvent& event) override;
-  // The text left on the line when it loses the focus is recorded as usual,
-  // but not while PasswordRequest (when set) says the password is asked.
+  // Records nothing: neither a text left on the line when it loses the
+  // focus nor one on it when the list opens was sent.
   void RecordHistory(const std::string& text) override;
-
-  const TPasswordRequestWatch* PasswordRequest = nullptr;
 };

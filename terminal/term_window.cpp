@@ -77,7 +77,6 @@ TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform
   CmdHistory = new TCommandHistory(TRect(line.b.x, line.a.y, line.b.x + 3, line.b.y), CmdLine,
                                    CommandHistoryId());
   CmdHistory->GrowMode = gfGrowLoX | gfGrowHiX;
-  if (Device != nullptr) CmdHistory->PasswordRequest = &Device->PasswordRequest;
   Insert(CmdHistory);
   CmdLine->Select();
 }

@@ -146,3 +146,21 @@ lines = sys.stdin.buffer.read().decode("utf-8").split("\n")
 sys.exit(0 if row < len(lines) and lines[row][column:column + len(text)] == text else 1)
 ' "$1" "$2" "$3"
 }
+
+# history_texts LIST: the texts of history list LIST in KORVELT.HIS in the
+# test directory, one a line, the newest first.
+history_texts() {
+  python3 - "$E2E_DIR/KORVELT.HIS" "$1" <<'EOF_PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+wanted = int(sys.argv[2])
+size = data[0] | data[1] << 8
+buffer = data[2:2 + size]
+i = 1
+while i + 3 <= len(buffer) and buffer[i] == 0:
+    length = buffer[i + 2]
+    if buffer[i + 1] == wanted:
+        print(buffer[i + 3:i + 3 + length].decode('cp437'))
+    i += 3 + length
+EOF_PY
+}

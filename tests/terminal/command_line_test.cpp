@@ -236,7 +236,7 @@ TEST_F(CommandLineTest, HistoryCommandSelectsTheLineAndOpensItsList) {
   EXPECT_EQ(history->Opened, 1);
   EXPECT_EQ(event.what, evNothing);
   EXPECT_EQ(owner.Current, line);
-  EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "abcd");  // recorded on opening
+  EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);  // the text on the line was not sent
 }
 
 }  // namespace

@@ -51,6 +51,26 @@ TEST_F(TransmitTest, OnlyCommandsLongerThanThreeCharactersAreRecorded) {
   }
 }
 
+// A text left on the command line when it loses the focus (to the
+// scroll-back, to another window) was not sent and stays out of the history;
+// sent, it goes in.
+TEST_F(TransmitTest, ATextLeftOnTheLineIsNotRecorded) {
+  Config.LinkMode = kLinkMpt;
+  owner.SetState(sfFocused, true);
+  window->Select();
+  Type("STREAM:LINES=400");
+  window->Device->Select();
+  ASSERT_FALSE(window->CmdLine->GetState(sfFocused));
+  window->CmdLine->Select();
+  window->SetState(sfFocused, false);
+  window->SetState(sfFocused, true);
+  EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
+  Type("\r");
+  EXPECT_EQ(Sent(), "STREAM:LINES=400\x0D");
+  ASSERT_EQ(HistoryCount(kCommandHistoryId), 1);
+  EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "STREAM:LINES=400");
+}
+
 TEST_F(TransmitTest, LongBatchLineGoesOutInPiecesOfEightyWithPauses) {
   Config.LinkMode = kLinkMmc;
   std::string line = std::string(80, 'A') + std::string(80, 'B') + std::string(10, 'C');
@@ -189,10 +209,6 @@ TEST_F(TransmitTest, ALineTypedAtThePasswordRequestIsSentButNotRecorded) {
     const char* end = mode == kLinkMmc ? "" : "\r";  // in MMC mode the ";" sends
     Type(std::string("secret;") + end);
     EXPECT_EQ(Sent(), mode == kLinkMmc ? "SECRET;\x0A" : "SECRET;\x0D");
-    // A text left on the command line when it loses the focus neither.
-    window->CmdLine->Data = "secret2";
-    window->CmdHistory->RecordHistory(window->CmdLine->Data);
-    window->CmdLine->Data.clear();
     EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
 
     ReceiveText(*window, "\r\nPASSWORD ACCEPTED\r\n\x03");
