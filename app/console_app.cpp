@@ -420,7 +420,8 @@ void TConsoleApp::ShowReceived() {
 }
 
 // Received bytes are interpreted, watched and logged on every pass; they are
-// shown as the pacer says.
+// shown as the pacer says. The bars are rebuilt last, with what the pass
+// changed.
 void TConsoleApp::Idle() {
   if (IsBasicEdition()) {
     BasicIdle();
@@ -435,7 +436,6 @@ void TConsoleApp::Idle() {
   }
   if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
   SuperviseLine();
-  RefreshBars();
   // The host asks for the keypad's application keys; the terminal then sends them.
   TScreen::SetKeypadTransmit(Config.LinkMode == kLinkVax && Config.KeypadAppMode);
   platform::TimeOfDay now = Now();
@@ -446,6 +446,9 @@ void TConsoleApp::Idle() {
   } else {
     IdleBatchStep(now, TermWindow);
   }
+  // After the batch step, so that what it changed (a WAIT begun, its
+  // seconds counted down) shows in this pass, not after the loop's sleep.
+  RefreshBars();
   // A box shown while the application is still being built (a line that
   // does not open) runs this before the clock exists.
   if (SaverState < 3 && Clock != nullptr) Clock->Update();

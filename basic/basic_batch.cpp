@@ -2,8 +2,10 @@
 
 #include "basic/basic_edition.h"
 #include "batch/batch_file.h"
+#include "core/active_log.h"
 #include "core/batch_state.h"
 #include "core/program_state.h"
+#include "platform/name_case.h"
 #include "tv/message_box.h"
 
 namespace {
@@ -21,11 +23,17 @@ void ShowReadError(const std::string& name) {
 }  // namespace
 
 bool BasicBatchStart(const std::string& name) {
-  if (!RunningFile().Open(name)) {
+  std::string found = platform::ExistingNameAnyCase(name);
+  // Every logged line would be sent back, its reply logged and read again.
+  if (IsActiveLog(found)) {
+    MessageBox(CentredLines({found, kActiveLogText}), mfWarning | mfOKButton);
+    return false;
+  }
+  if (!RunningFile().Open(found)) {
     ShowReadError(name);
     return false;
   }
-  Config.BatchName.Assign(name);
+  Config.BatchName.Assign(found);
   BatchState = kBatchRunning;
   RefreshFlags |= kRefreshStatusLine;
   return true;

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
-// Opens name and lets the batch run (BatchName := name, BatchState := 1);
-// the first line waits for the exchange. A file that cannot be opened shows
-// "Error reading" above its name and changes nothing; the result is false.
+// Opens name, found in any case (platform::ExistingNameAnyCase), and lets
+// the batch run (BatchName := the name found, BatchState := 1); the first
+// line waits for the exchange. A file that cannot be opened shows "Error
+// reading" above its name, the log (by any of its names) a warning that it
+// is the active log; both change nothing and give false.
 bool BasicBatchStart(const std::string& name);
 
 // One batch step: the next line to send. At the end of the file the batch

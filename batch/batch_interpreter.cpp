@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "batch/control_line.h"
+#include "core/active_log.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/link_mode.h"
 #include "core/program_state.h"
 #include "core/send_line.h"
 #include "core/time_of_day.h"
+#include "platform/name_case.h"
 #include "tv/message_box.h"
 
 namespace {
@@ -17,9 +19,16 @@ constexpr std::uint16_t kDefaultPromptDelay = 100;  // one second
 constexpr std::size_t kNameMax = 79;
 constexpr std::size_t kPromptMax = 40;
 
-void ShowErrorBox(const std::string& text) {
+void ShowBox(const std::string& text, std::uint16_t kind) {
   if (BatchErrorBox != nullptr) BatchErrorBox(text);
-  else MessageBox(text, mfError | mfOKButton);
+  else MessageBox(text, kind | mfOKButton);
+}
+
+// The active log read as a batch would send every logged line back to the
+// exchange, log its reply and read that again: the batch ends instead.
+void RefuseActiveLog(const std::string& name) {
+  BatchClose(false);
+  ShowBox(CentredLines({name.substr(0, kNameMax), kActiveLogText}), mfWarning);
 }
 
 bool AnyPrompt() {
@@ -38,6 +47,8 @@ void StartWait(const std::string& argument, const platform::TimeOfDay& now) {
   auto end = static_cast<std::int32_t>((SecondsOfDay(now) + seconds) % kSecondsPerDay);
   // 0 means no WAIT: one that ends at midnight ends a second after it.
   WaitEnd = end == 0 && seconds > 0 ? 1 : end;
+  // Shown from the start, not from the countdown's next step.
+  WaitLeft = seconds;
   RefreshFlags |= kRefreshStatusLine;
 }
 
@@ -109,6 +120,9 @@ std::uint16_t SendPending() {
     }
     if (AnyPrompt()) EtxReady = false;
   }
+  // One reply releases one line: a prompt already received belongs to the
+  // reply this line answers, not to the line's own.
+  PromptMatched = false;
   BatchReady = false;
   PasswordSeen = false;
   if (PasswordWatch > 0) --PasswordWatch;
@@ -121,11 +135,16 @@ void BatchOpen(const std::string& name) {
   PasswordSeen = false;
   PasswordWatch = 0;
   WaitEnd = 0;
-  if (!BatchFiles[BatchLevel].Open(name)) {
+  std::string found = platform::ExistingNameAnyCase(name);
+  if (IsActiveLog(found)) {
+    RefuseActiveLog(found);
+    return;
+  }
+  if (!BatchFiles[BatchLevel].Open(found)) {
     BatchError(name, true);
     return;
   }
-  Config.BatchName.Assign(name.substr(0, kNameMax));
+  Config.BatchName.Assign(found.substr(0, kNameMax));
   BatchState = kBatchRunning;
   LinePending = false;
   if (BatchLevel == 0) {
@@ -150,7 +169,7 @@ void BatchClose(bool oneLevel) {
 
 void BatchError(const std::string& name, bool closeAll) {
   if (closeAll) BatchClose(false);
-  ShowErrorBox(CentredLines({"Error reading", name.substr(0, kNameMax)}));
+  ShowBox(CentredLines({"Error reading", name.substr(0, kNameMax)}), mfError);
 }
 
 std::optional<std::uint16_t> BatchStep(const platform::TimeOfDay& now) {

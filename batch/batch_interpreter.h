@@ -25,12 +25,14 @@ constexpr char kBreakMarker = '\x7F';
 constexpr std::int32_t kWaitMax = 36000;
 
 // Opens name as the file of BatchLevel and runs the batch from there: the
-// password watch and a WAIT end, BatchName := name (first 79), BatchState
+// password watch and a WAIT end, the file is found in any case
+// (platform::ExistingNameAnyCase), BatchName := its name (first 79), BatchState
 // running, no line pending. At level 0 the prompts are emptied, their delays
 // set to one second and EtxReady set, and outside MMC mode BatchReady too
 // (in MMC mode the first line waits for the exchange's first ETX or Force);
 // a called file inherits all of these. A file that does not open ends the
-// whole batch through BatchError.
+// whole batch through BatchError; the active log, by any of its names, ends
+// it with a warning: its name, "is active Logfile and read only!".
 void BatchOpen(const std::string& name);
 // Closes the current level only (oneLevel; level 0 ends the batch) or every
 // level; a WAIT and a pending line end with it.
@@ -38,8 +40,8 @@ void BatchClose(bool oneLevel);
 // Shows "Error reading" with name (first 79) through BatchErrorBox; with
 // closeAll the batch ends first, so nothing of it runs while the box is up.
 void BatchError(const std::string& name, bool closeAll);
-// Shows the text of BatchError (centred lines); an error message box unless
-// a test puts its own in.
+// Shows the text of BatchError or of the active-log warning (centred
+// lines); a message box unless a test puts its own in.
 inline void (*BatchErrorBox)(const std::string& text) = nullptr;
 
 // One step of a running batch without a WAIT, after the prompt release:
@@ -47,7 +49,8 @@ inline void (*BatchErrorBox)(const std::string& text) = nullptr;
 // control line is carried out), then, when a line is pending and the
 // exchange is ready and the line up (LineUp), returns the command that sends it (cmBreak,
 // cmSendPassword or cmSendBatchLine with SendLine set) for the terminal
-// window. now gives the seconds of day for a WAIT.
+// window. now gives the seconds of day for a WAIT. Sending drops a prompt
+// match still waiting for its delay, so that one reply releases one line.
 std::optional<std::uint16_t> BatchStep(const platform::TimeOfDay& now);
 
 // The info pointer of the commands of BatchStep as the idle cycle hands

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "editors/file_dialog_captions.h"
 #include "editors/program_file_dialogs.h"
+#include "platform/name_case.h"
 #include "tv/commands.h"
 #include "tv/file_dialog_commands.h"
 
@@ -29,6 +30,6 @@ std::uint16_t BatchfileDialog(void (*edit)(const std::string& name)) {
   return RunFileDialogLoop(Config.BatchName.Str(), ".M*", "Batchfile", kOptions, kHistoryId,
                            [edit](std::uint16_t result, const std::string& name) {
                              if (result == cmOK) StartBatch(name);
-                             else if (result == cmFileOpen) edit(name);
+                             else if (result == cmFileOpen) edit(platform::ExistingNameAnyCase(name));
                            });
 }

@@ -1,17 +1,13 @@
 #include "editors/log_edit_window.h"
 
-#include <filesystem>
-
-#include "core/edition.h"
-#include "core/program_state.h"
-#include "platform/file_name.h"
+#include "core/active_log.h"
 #include "tv/file_editor.h"
 #include "tv/message_box.h"
 
 namespace {
 
 std::string ActiveLogMessage(const std::string& fileName) {
-  return CentredLines({fileName, "is active Logfile and read only!", "Save under new filename?"});
+  return CentredLines({fileName, kActiveLogText, "Save under new filename?"});
 }
 
 // The close command addressed to this window (or to whichever is focused).
@@ -20,16 +16,6 @@ bool ClosesWindow(const TEvent& event, const TView* window) {
 }
 
 }  // namespace
-
-bool IsActiveLog(const std::string& name) {
-  const std::string& logName = Config.LogName.Str();
-  // The basic build protects its log's name whether or not the log is open.
-  bool protecting = Config.LogMode != 0 || IsBasicEdition();
-  if (!protecting || name.empty() || logName.empty()) return false;
-  if (name == logName) return true;
-  std::error_code ec;
-  return std::filesystem::equivalent(platform::DiskPath(name), platform::DiskPath(logName), ec);
-}
 
 bool TLogEditWindow::ShowsActiveLog() const {
   return Editor != nullptr && IsActiveLog(Editor->FileName);

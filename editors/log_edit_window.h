@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "core/active_log.h"
 #include "tv/edit_window.h"
 #include "tv/file_editor.h"
 
@@ -29,7 +30,3 @@ class TLogEditWindow : public TEditWindow {
 // and read only!", "Save under new filename?". OK asks for another name,
 // Cancel saves nothing. Any other name is written.
 TSaveCheck ActiveLogSaveCheck(const std::string& name);
-
-// True while logging is on (in the basic build always) and name is the log
-// file: the same text, or another name of the same existing file.
-bool IsActiveLog(const std::string& name);

@@ -269,20 +269,28 @@ TEST_F(ConsoleAppTest, TheSaverTakesTheScreenAfterFiveQuietMinutesAndTheEndingKe
   EXPECT_FALSE(TScreen::CursorOff);
 }
 
-TEST_F(ConsoleAppTest, ARunningWaitHoldsTheBatchBackAndShowsItsSecondsFromTheNextPass) {
+// The status line shows a WAIT in the pass that reads it and each new count
+// in the pass that makes it, before the loop sleeps to the next second.
+TEST_F(ConsoleAppTest, ARunningWaitHoldsTheBatchBackAndShowsItsSecondsInTheSamePass) {
+  WriteText("WAIT.MML", "!WAIT 5\r\n");
   Start();
   platform_.SetTime(12, 0, 0);
   app->Idle();
-  BatchState = kBatchRunning;
+  BatchLevel = 0;
+  BatchOpen("WAIT.MML");
+  app->Idle();
+  EXPECT_EQ(StatusText(cmBatchStatus), "    5");
+  platform_.SetTime(12, 0, 4);
+  app->Idle();
+  EXPECT_EQ(StatusText(cmBatchStatus), "    1");
+
   WaitEnd = 12 * 3600 + 30;
   PromptMatched = true;
   PromptReleaseTime = 0;  // long due
   app->Idle();
-  EXPECT_EQ(WaitLeft, 30);
+  EXPECT_EQ(WaitLeft, 26);
   EXPECT_TRUE(PromptMatched);
-  EXPECT_EQ(RefreshFlags, kRefreshStatusLine);
-  app->Idle();
-  EXPECT_EQ(StatusText(cmBatchStatus), "   30");
+  EXPECT_EQ(StatusText(cmBatchStatus), "   26");
 
   platform_.SetTime(12, 0, 30);
   app->Idle();

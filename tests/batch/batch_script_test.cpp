@@ -29,6 +29,10 @@
 //   expect NAME N     a field of the batch state has the value N
 //   error NAME        the one error box since the last check was
 //                     "Error reading" with NAME ("none": no box)
+//   warning NAME      the one box since the last check was the active log's
+//                     warning: NAME, "is active Logfile and read only!"
+//   log NAME          logging is on, into NAME ("log" alone: off)
+//   symlink T NAME, hardlink T NAME    NAME becomes another name of T
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +107,8 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
   ~BatchScriptTest() override {
     LineUp = true;
     BatchClose(false);
+    Config.LogMode = 0;
+    Config.LogName.Assign("");
     BatchErrorBox = nullptr;
     fs::current_path(previous_);
   }
@@ -215,15 +221,40 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
     return "no field " + std::string(name);
   }
   std::optional<std::string> Error(std::string_view args) {
+    if (args != "none") return OneBox(CentredLines({"Error reading", args}));
     std::vector<std::string> shown;
     shown.swap(ErrorBoxes);
-    if (args == "none") {
-      if (shown.empty()) return std::nullopt;
-      return "a box: " + Escape(shown.front());
-    }
-    std::string want = CentredLines({"Error reading", args});
+    if (shown.empty()) return std::nullopt;
+    return "a box: " + Escape(shown.front());
+  }
+  std::optional<std::string> Warning(std::string_view args) {
+    return OneBox(CentredLines({args, "is active Logfile and read only!"}));
+  }
+  std::optional<std::string> OneBox(const std::string& want) {
+    std::vector<std::string> shown;
+    shown.swap(ErrorBoxes);
     if (shown.size() == 1 && shown.front() == want) return std::nullopt;
     return std::to_string(shown.size()) + " boxes" + (shown.empty() ? "" : ", first " + Escape(shown.front()));
+  }
+  std::optional<std::string> Log(std::string_view args) {
+    Config.LogMode = args.empty() ? 0 : 1;
+    Config.LogName.Assign(std::string(args));
+    return std::nullopt;
+  }
+  // "T NAME": the two names of a link directive.
+  static std::pair<std::string, std::string> LinkNames(std::string_view args) {
+    std::size_t space = args.find(' ');
+    return {std::string(args.substr(0, space)), std::string(args.substr(space + 1))};
+  }
+  std::optional<std::string> Symlink(std::string_view args) {
+    auto [target, name] = LinkNames(args);
+    fs::create_symlink(target, name);
+    return std::nullopt;
+  }
+  std::optional<std::string> Hardlink(std::string_view args) {
+    auto [target, name] = LinkNames(args);
+    fs::create_hard_link(target, name);
+    return std::nullopt;
   }
 
   static const TScriptDirectives<BatchScriptTest>& Directives() {
@@ -238,6 +269,8 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
         {"state", &BatchScriptTest::State},   {"status", &BatchScriptTest::Status},
         {"expect", &BatchScriptTest::Expect}, {"error", &BatchScriptTest::Error},
         {"linestate", &BatchScriptTest::LineState},
+        {"warning", &BatchScriptTest::Warning}, {"log", &BatchScriptTest::Log},
+        {"symlink", &BatchScriptTest::Symlink}, {"hardlink", &BatchScriptTest::Hardlink},
     };
     return table;
   }
