@@ -6,6 +6,7 @@
 #include "tv/app_palette.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
+#include "platform/key_codes.h"
 #include "tv/event_queue.h"
 #include "tv/menu.h"
 #include "tv/menu_bar.h"
@@ -203,11 +204,34 @@ void TProgram::FetchEvent(TEvent& event) {
 }
 
 void TProgram::OfferToStatusLine(TEvent& event) {
+  DeferredKey_ = 0;
   if (StatusLine == nullptr) return;
+  if ((event.what & evKeyDown) && platform::LetterOfAltCode(event.keyDown.keyCode) != 0 && InModalDialog()) {
+    DeferredKey_ = event.keyDown.keyCode;
+    return;
+  }
   if ((event.what & evKeyDown) ||
       ((event.what & evMouseDown) && FirstThat([&event](TView* p) { return p->ContainsMouse(event); }) == StatusLine)) {
     StatusLine->HandleEvent(event);
   }
+}
+
+void TProgram::EventError(TEvent& event) {
+  if (event.what != evKeyDown || DeferredKey_ == 0 || event.keyDown.keyCode != DeferredKey_) return;
+  DeferredKey_ = 0;
+  if (StatusLine == nullptr) return;
+  StatusLine->HandleEvent(event);
+  if (event.what == evCommand) PutEvent(event);
+}
+
+bool TProgram::InModalDialog() {
+  TView* modal = nullptr;
+  for (TView* v = this; v != nullptr;) {
+    if (v->State & sfModal) modal = v;
+    auto* group = dynamic_cast<TGroup*>(v);
+    v = group != nullptr ? group->Current : nullptr;
+  }
+  return dynamic_cast<TDialog*>(modal) != nullptr;
 }
 
 void TProgram::HandleEvent(TEvent& event) {

@@ -72,12 +72,22 @@ class TProgram : public TGroup {
   // event, which it then returns).
   void FetchEvent(TEvent& event);
   // Status-line keys, and clicks on the status line, become its commands.
+  // Inside a modal dialog an Alt+letter goes to the dialog first, so that
+  // its hot letters come before the status line's keys; the status line
+  // gets the key only when the dialog leaves it (EventError).
   void OfferToStatusLine(TEvent& event);
+  // An Alt+letter that the modal dialog left becomes the status line's
+  // command, the next event.
+  void EventError(TEvent& event) override;
   TEvent Pending;
 
  private:
   void HandleResize();
   void TakeOverPending();
+  // True while the innermost modal view is a dialog.
+  bool InModalDialog();
+  // The Alt+letter held back from the status line for the modal dialog.
+  std::uint16_t DeferredKey_ = 0;
   TMenuBar* PendingMenuBar_ = nullptr;
   TStatusLine* PendingStatusLine_ = nullptr;
   void UpdateCursor();

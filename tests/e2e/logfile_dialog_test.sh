@@ -4,7 +4,8 @@
 # received lines go to it; the status item then switches logging off, and
 # with logging off opens the dialog, where Replace starts a file anew and
 # Append (the default button) keeps what the file holds; Edit on a log too
-# large for an editor offers the viewer.
+# large for an editor offers the viewer; Alt+L inside the dialog is its
+# Autolog button, not the status line's log item.
 # Usage: logfile_dialog_test.sh CONSOLE SIMULATOR DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/sim_helpers.sh"
@@ -80,5 +81,16 @@ e2e_wait_for 'is too large for editing'
 e2e_keys Enter
 e2e_wait_for 'LOGGED LINE'
 e2e_wait_for 'LGON'
+
+# Alt+L is the status line's log item, but inside the dialog its Autolog
+# button's hot letter.
+e2e_keys M-l
+e2e_wait_for 'LOFF'
+e2e_keys F3
+e2e_wait_for 'Logfile'
+e2e_keys -l "$E2E_DIR/logs/ANY.LOG"
+e2e_keys M-l
+e2e_wait_for 'LGAU'
+e2e_wait_for "$day_log"
 console_quit
 echo "logfile dialog end-to-end: ok"

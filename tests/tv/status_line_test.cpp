@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "tests/tv/test_app.h"
+#include "tv/button.h"
+#include "tv/desktop.h"
+#include "tv/dialog.h"
 #include "tests/tv/tv_fixture.h"
 
 namespace {
@@ -126,6 +129,46 @@ TEST_F(StatusLineTest, TheProgramTurnsItemKeysIntoCommandsBeforeAnyView) {
   EXPECT_EQ(e.message.command, cmMenu);
   app.GetEvent(e);
   EXPECT_EQ(e.message.command, cmCancelLine);
+}
+
+// A dialog that records the commands it is given.
+class TRecordingDialog : public TDialog {
+ public:
+  TRecordingDialog() : TDialog(TRect(10, 5, 50, 15), "Test") {}
+  void HandleEvent(TEvent& event) override {
+    if (event.what == evCommand) Commands.push_back(event.message.command);
+    TDialog::HandleEvent(event);
+  }
+  std::vector<std::uint16_t> Commands;
+};
+
+// Alt+C is the status line's Cancel. Inside a modal dialog whose button has
+// the hot letter C the button takes it (and ends the dialog); in one without
+// that letter the status line's command reaches the dialog as before. A key
+// that is no Alt+letter (F9) goes to the status line first, dialog or not.
+TEST_F(StatusLineTest, InAModalDialogItsHotLettersComeBeforeTheStatusLinesAltKeys) {
+  struct Case {
+    const char* button;
+    std::uint16_t key;
+    std::uint16_t result;
+    std::vector<std::uint16_t> seen;  // by the dialog, until Esc ends it
+  } cases[] = {
+      {"~C~lear", kbAltC, cmYes, {cmYes}},
+      {"~D~one", kbAltC, cmCancel, {cmCancelLine, cmCancel}},
+      {"~C~lear", kbF9, cmCancel, {cmBreak, cmCancel}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto* dialog = new TRecordingDialog;
+    dialog->Insert(new TButton(TRect(2, 2, 14, 4), c.button, cmYes, bfNormal));
+    input.PushKey(c.key);
+    input.PushKey(kbEsc);
+    EXPECT_EQ(app.DeskTop->ExecView(dialog), c.result);
+    EXPECT_EQ(dialog->Commands, c.seen);
+    delete dialog;
+    TEvent rest;
+    while (!input.Empty()) app.GetEvent(rest);
+  }
 }
 
 TEST_F(StatusLineTest, ClickIssuesTheCommandOfTheItemReleasedOn) {
