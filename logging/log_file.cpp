@@ -64,21 +64,44 @@ void TLogFile::OpenLog(std::uint16_t kind) {
 
 void TLogFile::FollowLogName() {
   if (Config.LogMode == kLogModeOff || !log_.IsOpen() || log_.NamedBy(Config.LogName.Str())) return;
+  WritePending();  // lines kept before go to the file they were meant for
   if (log_.Open(Config.LogName.Str(), TLogOutput::OpenMode::Append)) return;
   Config.LogMode = kLogModeOff;
   RefreshStatus();
 }
 
 void TLogFile::LogLine(std::string_view s) {
+  if (Config.LogMode != kLogModeOff) {
+    pending_.append(s);
+    pending_ += kLineEnd;
+    if (!holding_ || pending_.size() > kHeldMax) WritePending();
+  }
+  if (!Config.PrinterOn) return;
   std::string line(s);
   line += kLineEnd;
-  if (Config.LogMode != kLogModeOff && !log_.Write(line)) {
-    CloseLog();
-    Config.LogMode = kLogModeOff;
-    RefreshStatus();
-  }
-  if (Config.PrinterOn && !printer_.Write(line, PrinterNow())) PrinterError();
+  if (!printer_.Write(line, PrinterNow())) PrinterError();
 }
+
+void TLogFile::WriteHeld() {
+  holding_ = false;
+  WritePending();
+}
+
+void TLogFile::WritePending() {
+  if (pending_.empty()) return;
+  std::string lines;
+  lines.swap(pending_);
+  if (!log_.IsOpen() || log_.Write(lines)) return;
+  log_.Close();
+  Config.LogMode = kLogModeOff;
+  RefreshStatus();
+}
+
+void TLogFile::CloseLog() {
+  WritePending();
+  log_.Close();
+}
+
 
 void TLogFile::PollPrinter() {
   if (Config.PrinterOn && !printer_.Pump(PrinterNow())) PrinterError();

@@ -1,6 +1,9 @@
 // TLogFile: the session log and the printer echo. Every line the scroll-back
 // device completes goes, ended CR LF, to the log file while logging is on and
-// to the printer while the echo is on. The state lives in Config (LogMode,
+// to the printer while the echo is on. The receive step holds the lines of
+// one pass (HoldLines) and writes them to the log in one write at the end
+// of the pass (WriteHeld), before anything is shown or acted on, so a crash
+// loses no line that was shown. The state lives in Config (LogMode,
 // LogName, PrinterOn); every change of it sets the status-line bit of
 // RefreshFlags, so the status line and the window title follow.
 #pragma once
@@ -32,7 +35,8 @@ class TLogFile {
   TLogFile();
   // Closes the log and the printer (waiting a bounded time for a command)
   // without touching Config, so the saved modes resume at the next start.
-  ~TLogFile() = default;
+  // Lines not yet written go to the log first.
+  ~TLogFile() { WritePending(); }
   TLogFile(const TLogFile&) = delete;
   TLogFile& operator=(const TLogFile&) = delete;
 
@@ -46,19 +50,26 @@ class TLogFile {
   // Without a LogName, with another kind or without a clock logging stays
   // off. Always sets the status-line bit.
   void OpenLog(std::uint16_t kind);
-  // Closes the log file; the caller sets LogMode.
-  void CloseLog() { log_.Close(); }
+  // Writes what waits, then closes the log file; the caller sets LogMode.
+  void CloseLog();
   // While logging is on: when LogName no longer names the open log (an
   // editor saved over it, which replaces the file), the log is opened again
   // for appending under its name, so no line goes to the replaced file. A
   // failed opening turns logging off as a write error does.
   void FollowLogName();
-  // Writes s and CR LF to the log (flushed) while LogMode is not 0, and to
-  // the printer while PrinterOn is set. A log error closes the log with
+  // Writes s and CR LF to the log while LogMode is not 0 (in a write that
+  // reaches the system before LogLine returns; while lines are held, with
+  // them at WriteHeld, or once more than kHeldMax bytes wait), and to the
+  // printer while PrinterOn is set. A log error closes the log with
   // LogMode := 0, a printer error (see platform::Printer: a write error, or
-  // a printer that stopped taking data) closes the printer with PrinterOn := 0;
-  // each sets the status-line bit and the line is lost there. No message.
+  // a printer that stopped taking data) closes the printer with PrinterOn :=
+  // 0; each sets the status-line bit and the lines are lost there. No message.
   void LogLine(std::string_view s);
+  // From now on the log's lines wait for WriteHeld.
+  void HoldLines() { holding_ = true; }
+  // Writes the lines held in one write and stops holding them.
+  void WriteHeld();
+  static constexpr std::size_t kHeldMax = 64 * 1024;
   // Sends what waits for the printer; a printer that has stopped taking
   // data for a few seconds is a printer error as in LogLine. For the idle
   // cycle.
@@ -81,8 +92,12 @@ class TLogFile {
  private:
   void OpenAppending(std::uint8_t mode);
   void PrinterError();
+  // Writes what waits for the log in one write; an error is a log error.
+  void WritePending();
 
   TLogOutput log_;
+  std::string pending_;  // lines for the log, each ended CR LF
+  bool holding_ = false;
   platform::Printer printer_;
 };
 

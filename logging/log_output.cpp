@@ -1,5 +1,7 @@
 #include "logging/log_output.h"
 
+#include <cstdio>
+
 #include "platform/directory.h"
 #include "platform/plain_file.h"
 
@@ -15,6 +17,8 @@ platform::PlainAccess Access(TLogOutput::OpenMode mode) {
 bool TLogOutput::Open(const std::string& path, OpenMode mode) {
   Close();
   file_ = platform::OpenPlainStream(path, Access(mode));
+  // Unbuffered: each Write is one write of the system.
+  if (IsOpen()) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
   return IsOpen();
 }
 

@@ -18,8 +18,9 @@ class TLogOutput {
   // no plain file.
   bool Open(const std::string& path, OpenMode mode);
   bool IsOpen() const { return file_ != nullptr; }
-  // Writes bytes and flushes them to the file. False on any error (and when
-  // closed); the file stays open and the caller decides.
+  // Writes bytes to the file in one write of the system (more only when the
+  // system takes them in parts). False on any error (and when closed); the
+  // file stays open and the caller decides.
   bool Write(std::string_view bytes);
   // Closes the file; errors are discarded.
   void Close() { file_.reset(); }

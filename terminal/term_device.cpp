@@ -75,6 +75,7 @@ bool TTermDevice::TakeAndStore(int& lines) {
     Port.TakeReceived(start, count);
     StoreReceived(Port.Ring().RxBuffer.data() + start, count, lines);
   }
+  Log->WriteHeld();
   return true;
 }
 
@@ -82,6 +83,7 @@ void TTermDevice::ReceiveBytes(const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return;
   int lines = pendingLines_.value_or(Limit.y);
   StoreReceived(bytes, count, lines);
+  Log->WriteHeld();
   EndPass(lines);
 }
 
@@ -119,6 +121,7 @@ void TTermDevice::StoreReceived(const std::uint8_t* bytes, std::size_t count, in
   // The log file may have been replaced since the last pass (an editor saved
   // over it); this pass's lines go to the file under the log's name.
   if (count > 0) Log->FollowLogName();
+  Log->HoldLines();
   while (count > 0) {
     std::size_t piece = std::min(count, kPieceBytes);
     std::string out = CutLines(bytes, piece, lines);

@@ -51,8 +51,9 @@ class TTermDevice : public TTerminal {
   // The watchers do not see it. Shown at once, also under DeferShow.
   void AddOwnLine(const std::string& text);
 
-  // One pass over received bytes: watchers, line breaks, filter, log, then
-  // the buffer, the scroll range, the cursor and one redraw. With DeferShow
+  // One pass over received bytes: watchers, line breaks, filter, the
+  // completed lines to the log in one write, then the buffer, the scroll
+  // range, the cursor and one redraw. With DeferShow
   // the last three are left for ShowPending (the received bytes are handled
   // all the same: only the showing is paced).
   void ReceiveBytes(const std::uint8_t* bytes, std::size_t count);

@@ -58,6 +58,51 @@ TEST_F(LogFileTest, EveryLineIsInTheFileWhenLogLineReturns) {
   }
 }
 
+// Held lines (one receive pass) wait for WriteHeld, which writes them all;
+// so many that they pass kHeldMax go at once; after it lines go at once again.
+TEST_F(LogFileTest, HeldLinesGoToTheFileTogetherAtWriteHeld) {
+  UseLog("run.log");
+  TLogFile log;
+  log.OpenLog(kLogAnew);
+  log.HoldLines();
+  log.LogLine("ONE");
+  log.LogLine("TWO");
+  EXPECT_EQ(ReadText("run.log"), "") << "held";
+  log.WriteHeld();
+  EXPECT_EQ(ReadText("run.log"), "ONE\r\nTWO\r\n");
+  log.LogLine("THREE");
+  EXPECT_EQ(ReadText("run.log"), "ONE\r\nTWO\r\nTHREE\r\n") << "no longer held";
+
+  const std::string line(200, 'x');
+  log.HoldLines();
+  std::size_t logged = 0;
+  while (logged <= TLogFile::kHeldMax) {
+    log.LogLine(line);
+    logged += line.size() + 2;
+  }
+  EXPECT_GT(ReadText("run.log").size(), TLogFile::kHeldMax) << "a pass's lines are bounded in memory";
+  log.LogLine("LAST");
+  log.WriteHeld();
+  EXPECT_TRUE(ReadText("run.log").ends_with("x\r\nLAST\r\n"));
+}
+
+// Lines held when the log closes or the object goes are written first.
+TEST_F(LogFileTest, HeldLinesAreWrittenBeforeTheLogCloses) {
+  UseLog("run.log");
+  {
+    TLogFile log;
+    log.OpenLog(kLogAnew);
+    log.HoldLines();
+    log.LogLine("BEFORE CLOSE");
+    log.CloseLog();
+    EXPECT_EQ(ReadText("run.log"), "BEFORE CLOSE\r\n");
+    log.OpenLog(kLogAppend);
+    log.HoldLines();
+    log.LogLine("BEFORE END");
+  }
+  EXPECT_EQ(ReadText("run.log"), "BEFORE CLOSE\r\nBEFORE END\r\n");
+}
+
 TEST_F(LogFileTest, EmptyLineIsAnEmptyTextLine) {
   UseLog("run.log");
   TLogFile log;

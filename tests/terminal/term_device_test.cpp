@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,32 @@ TEST_F(DeviceTest, ReceiveTakesTheRunFromThePortsRing) {
   device->Receive();
   EXPECT_EQ(LoggedLines(), (Lines{"head", "tail"}));
   EXPECT_EQ(device->Draws, 2);
+}
+
+// The lines a pass completes are in the log file before the pass draws
+// anything: a crash after the pass loses none that was shown.
+TEST_F(DeviceTest, APassesLinesAreInTheLogBeforeItDraws) {
+  struct LogAtDraw : TTermDevice {
+    using TTermDevice::TTermDevice;
+    void Draw() override {
+      if (OnDraw) OnDraw();
+      TTermDevice::Draw();
+    }
+    std::function<void()> OnDraw;
+  };
+  devOwner.Remove(device);
+  auto* logging = new LogAtDraw(TRect(0, 0, 80, kRows), nullptr, nullptr, clock, waiter);
+  devOwner.Insert(logging);
+  std::vector<std::size_t> loggedAtDraw;
+  logging->OnDraw = [&] { loggedAtDraw.push_back(LoggedLines().size()); };
+  std::string pass;
+  for (int n = 0; n < 500; ++n) pass += "LINE " + std::to_string(n) + "\r\n";
+  logging->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(pass.data()), pass.size());
+  ASSERT_FALSE(loggedAtDraw.empty());
+  EXPECT_EQ(loggedAtDraw.front(), 500u);
+  devOwner.Remove(logging);
+  delete logging;
+  devOwner.Insert(device);
 }
 
 // While a child program has the terminal: every byte is logged and held,
