@@ -6,9 +6,21 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// What the conventional options say of the program that runs.
+struct TProgramInfo {
+  std::string Name;          // as the operator starts it: "korvelt"
+  std::string_view Version;  // CP437, as the About box shows it
+  std::string Help;          // the text of --help
+};
+
+// The full console's.
+TProgramInfo ConsoleProgramInfo();
 
 // The exit status when the program must end at once (0 after --help or
 // --version, 2 after an unknown option), with the text written to out or
 // err; nullopt when the console is to start.
-std::optional<int> HandleProgramArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::optional<int> HandleProgramArguments(const std::vector<std::string>& args, const TProgramInfo& program,
+                                          std::ostream& out, std::ostream& err);

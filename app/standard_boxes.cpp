@@ -1,6 +1,5 @@
 #include "app/standard_boxes.h"
 
-#include "core/edition.h"
 #include "core/program_state.h"
 #include "tv/message_box.h"
 
@@ -9,7 +8,7 @@ void ShowErrorLines(const std::string& lines) { MessageBox(lines, mfError | mfOK
 void ShowError(const std::string& text) { ShowErrorLines(CentredLines({text})); }
 
 void ShowVideoModeError() {
-  ShowError(IsBasicEdition() ? "Videomode not Availible" : "Videomode not availible!");
+  ShowError("Videomode not availible!");
 }
 
 void ShowNoZentrix() {

@@ -8,7 +8,7 @@ void ShowErrorLines(const std::string& lines);
 // text as one centred line; further lines may follow in it, each begun with
 // "\r\x03" (see CentredLines of tv/message_box.h).
 void ShowError(const std::string& text);
-// "Videomode not availible!" (the basic build: "Videomode not Availible")
+// "Videomode not availible!"
 void ShowVideoModeError();
 // "Can`t find S12-Zentrix", an empty line, "Please check "Options/Directories"".
 void ShowNoZentrix();

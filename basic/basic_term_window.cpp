@@ -4,6 +4,7 @@
 
 #include "basic/basic_batch.h"
 #include "basic/basic_edition.h"
+#include "basic/basic_term_rules.h"
 #include "core/basic_commands.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
@@ -36,7 +37,7 @@ const char* FixedText(std::uint16_t command) {
 
 TBasicTermWindow::TBasicTermWindow(std::uint16_t comMode, platform::Clock& clock,
                                    platform::Waiter& waiter)
-    : TTermWindow(comMode, clock, waiter) {
+    : TTermWindow(comMode, clock, waiter, BasicTermRules()) {
   Flags = 0;
   // It keeps the desktop less its bottom row whatever the screen's size.
   GrowMode = gfGrowHiX | gfGrowHiY;

@@ -2,14 +2,12 @@
 
 #include <filesystem>
 
-#include "core/edition.h"
 #include "core/program_state.h"
 #include "platform/file_name.h"
 
 bool IsActiveLog(const std::string& name) {
   const std::string& logName = Config.LogName.Str();
-  // The basic build protects its log's name whether or not the log is open.
-  bool protecting = Config.LogMode != 0 || IsBasicEdition();
+  bool protecting = Config.LogMode != 0 || ProtectClosedLog;
   if (!protecting || name.empty() || logName.empty()) return false;
   if (name == logName) return true;
   std::error_code ec;

@@ -1,6 +1,8 @@
 // The edition of the program that runs: the full build or one of the two
 // editions of the basic build. Each executable sets it once at start, before
-// anything else runs; the places where the builds behave differently read it.
+// anything else runs; the version texts and the basic editions' own pieces
+// read it. What the subsystems do differently is given to them as settings
+// by the application object (TBasicApp).
 #pragma once
 #include <cstdint>
 
@@ -11,5 +13,3 @@ enum class TEdition : std::uint8_t {
 };
 
 inline TEdition Edition = TEdition::Full;
-
-inline bool IsBasicEdition() { return Edition != TEdition::Full; }

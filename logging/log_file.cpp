@@ -1,6 +1,5 @@
 #include "logging/log_file.h"
 
-#include "core/edition.h"
 #include "core/program_state.h"
 #include "logging/auto_log_name.h"
 #include "logging/log_reader.h"
@@ -21,7 +20,7 @@ std::int64_t PrinterNow() {
 
 }  // namespace
 
-TLogFile::TLogFile() {
+TLogFile::TLogFile(bool keepFailedName) : keepFailedName_(keepFailedName) {
   if (Config.LogMode == kLogModeFile)
     OpenLog(kLogAppend);
   else if (Config.LogMode == kLogModeAutomatic)
@@ -34,7 +33,7 @@ TLogFile::TLogFile() {
 void TLogFile::OpenAppending(std::uint8_t mode) {
   if (log_.Open(Config.LogName.Str(), TLogOutput::OpenMode::Append))
     Config.LogMode = mode;
-  else if (!IsBasicEdition())  // the basic build tries the name again at the next start
+  else if (!keepFailedName_)
     Config.LogName.Assign("");
 }
 

@@ -32,7 +32,9 @@ class TLogFile {
   // other value turns logging off) and,
   // when Config.PrinterOn is set, the printer (PrinterOn is cleared when it
   // cannot be opened).
-  TLogFile();
+  // keepFailedName: a log that cannot be opened for appending keeps its
+  // name in LogName (tried again at the next start) instead of losing it.
+  explicit TLogFile(bool keepFailedName = false);
   // Closes the log and the printer (waiting a bounded time for a command)
   // without touching Config, so the saved modes resume at the next start.
   // Lines not yet written go to the log first.
@@ -42,7 +44,7 @@ class TLogFile {
 
   // Closes the open log and turns logging off; then, with a LogName:
   //  kLogAppend: appends to LogName, creating it when missing: LogMode 1;
-  //    on failure LogName := "" (the basic build keeps it).
+  //    on failure LogName := "" (unless keepFailedName).
   //  kLogAnew: creates LogName anew: LogMode 1; on failure LogName stays.
   //  kLogAutomatic: LogName := the day's automatic name in LogName's
   //    directory (date of TEventQueue::Clock()), then as kLogAppend but
@@ -99,6 +101,7 @@ class TLogFile {
   std::string pending_;  // lines for the log, each ended CR LF
   bool holding_ = false;
   platform::Printer printer_;
+  bool keepFailedName_;
 };
 
 // The terminal window's title for the log state: a copy of LogName while

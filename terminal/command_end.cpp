@@ -1,6 +1,5 @@
 #include "terminal/command_end.h"
 
-#include "core/edition.h"
 #include "core/program_state.h"
 
 bool IsSendNowChar(std::uint8_t ch) {
@@ -8,7 +7,7 @@ bool IsSendNowChar(std::uint8_t ch) {
   return ch != 0 && kSendNowChars.find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
-bool EndsCommand(std::uint8_t ch) {
+bool EndsCommand(std::uint8_t ch, bool sendNowAlways) {
   return IsSendNowChar(ch) &&
-         (ch == kCr || IsBasicEdition() || Config.AutoMode || Config.LinkMode == kLinkMmc);
+         (ch == kCr || sendNowAlways || Config.AutoMode || Config.LinkMode == kLinkMmc);
 }

@@ -9,5 +9,5 @@ constexpr std::uint8_t kCr = 0x0D;
 // Carriage return, ".", ";", "<" and "?".
 bool IsSendNowChar(std::uint8_t ch);
 // True when typing ch ends a command and sends it: a send-now character with
-// AutoMode on, in MMC mode or in the basic build, and carriage return always.
-bool EndsCommand(std::uint8_t ch);
+// AutoMode on, in MMC mode or with sendNowAlways, and carriage return always.
+bool EndsCommand(std::uint8_t ch, bool sendNowAlways);

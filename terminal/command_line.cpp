@@ -2,9 +2,7 @@
 
 #include <optional>
 
-#include "core/basic_commands.h"
 #include "core/commands.h"
-#include "core/edition.h"
 #include "core/program_state.h"
 #include "core/send_line.h"
 #include "terminal/command_end.h"
@@ -47,8 +45,8 @@ std::optional<std::uint16_t> ScrollCommandFor(std::uint16_t keyCode) {
 
 }  // namespace
 
-TCommandLine::TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys)
-    : TInputLine(bounds, maxLen), ScrollKeys(scrollKeys) {}
+TCommandLine::TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys, const TTermRules& rules)
+    : TInputLine(bounds, maxLen), ScrollKeys(scrollKeys), Rules(rules) {}
 
 void TCommandLine::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
@@ -65,17 +63,16 @@ void TCommandLine::HandleEvent(TEvent& event) {
       return;
     }
     std::uint8_t ch = event.keyDown.charCode();
-    if (EndsCommand(ch) && !LineUp) {
+    if (EndsCommand(ch, Rules.SendNowAlways) && !LineUp) {
       ClearEvent(event);  // the command stays as typed, to be sent once the line is back
       TellLineDown();
       return;
     }
-    if (EndsCommand(ch)) {
+    if (EndsCommand(ch, Rules.SendNowAlways)) {
       SetSendLine(ch == kCr ? Data : Data + static_cast<char>(ch));
       Data.clear();
       SelectAll(false);
-      std::uint16_t send = IsBasicEdition() ? std::uint16_t{cmBasicSendTyped} : std::uint16_t{cmSendTypedLine};
-      PutEvent(MakeCommandEvent(evTermCommand, send));
+      PutEvent(MakeCommandEvent(evTermCommand, Rules.SendTypedCommand));
       ClearEvent(event);
       return;
     }

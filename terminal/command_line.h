@@ -3,19 +3,16 @@
 // when Enter, or with AutoMode or in MMC mode a send-now character, is typed;
 // the terminal window's line also turns the scroll keys into scroll commands.
 #pragma once
-#include "core/edition.h"
+#include "terminal/term_rules.h"
 #include "tv/input_line.h"
 
-// The history list both command lines share.
-constexpr std::uint8_t kCommandHistoryId = 100;
-// The basic build keeps its commands in history list 0.
-inline std::uint8_t CommandHistoryId() { return IsBasicEdition() ? 0 : kCommandHistoryId; }
 // The longest command the line takes.
 constexpr int kCommandLineMax = 254;
 
 class TCommandLine : public TInputLine {
  public:
-  TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys);
+  // rules: which characters end a command and the command that sends it.
+  TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys, const TTermRules& rules = {});
 
   // In VAX mode Up, Down, PgUp and PgDn, on an empty line also Left, Right,
   // Home, End, Ins and Del, and with KeypadAppMode the keypad's character
@@ -25,11 +22,12 @@ class TCommandLine : public TInputLine {
   // they post evTermCommand cmScrollLineDown, cmScrollLineUp,
   // cmScrollPageDown or cmScrollPageUp. A key that ends a command sets SendLine to the text
   // (followed by the key's character unless it is Enter), empties the line
-  // and posts evTermCommand cmSendTypedLine (cmBasicSendTyped in the basic build);
-  // while the line is down (LineUp false) the text stays and the operator is
-  // told. Everything else edits the line.
+  // and posts evTermCommand Rules.SendTypedCommand; while the line is down
+  // (LineUp false) the text stays and the operator is told. Everything else
+  // edits the line.
   void HandleEvent(TEvent& event) override;
 
   // Set for the terminal window's line, clear for the screen window's.
   bool ScrollKeys;
+  TTermRules Rules;
 };

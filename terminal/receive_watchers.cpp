@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/edition.h"
 #include "core/program_state.h"
 #include "core/time_of_day.h"
 #include "terminal/seq_parser.h"
@@ -77,15 +76,13 @@ void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c) {
 
 void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
                 const platform::Clock& clock) {
-  // The basic build watches only for ETX, which always makes the exchange
-  // ready, and CAN.
-  if (IsBasicEdition()) {
-    if (c == kEtx) BatchReady = true;
-    if (c == kCan) BatchReady = false;
-    return;
-  }
   if (c == kEtx && EtxReady) BatchReady = true;
   if (c == kCan) BatchReady = false;
   WatchPassword(c);
   WatchPrompts(promptPos, c, clock);
+}
+
+void WatchEtxAndCan(std::uint8_t c) {
+  if (c == kEtx) BatchReady = true;
+  if (c == kCan) BatchReady = false;
 }

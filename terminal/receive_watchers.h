@@ -19,6 +19,8 @@ void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c);
 // from clock) + its delay. Without any prompt EtxReady is set.
 void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
                 const platform::Clock& clock);
+// The plain batch watch: every ETX sets BatchReady, CAN clears it.
+void WatchEtxAndCan(std::uint8_t c);
 
 // Whether the exchange's request for a password is the last thing received,
 // so that what the operator types now (the password) is kept out of the

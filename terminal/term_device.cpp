@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/edition.h"
 #include "core/program_state.h"
 #include "core/saver_state.h"
 #include "terminal/receive_watchers.h"
@@ -31,11 +30,12 @@ void NoteActivity() {
 }  // namespace
 
 TTermDevice::TTermDevice(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-                         platform::Clock& clock, platform::Waiter& waiter)
+                         platform::Clock& clock, platform::Waiter& waiter, const TTermRules& rules)
     : TTerminal(bounds, hScrollBar, vScrollBar, kBufSize),
       Port(clock, waiter),
-      Log(std::make_unique<TLogFile>()),
+      Log(std::make_unique<TLogFile>(rules.KeepFailedLogName)),
       Parser(std::make_unique<TSeqParser>()),
+      Rules(rules),
       clock_(clock) {
   std::fill(std::begin(PromptPos), std::end(PromptPos), std::uint8_t{1});
 }
@@ -145,7 +145,8 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
     if (CurLine.size() < columns) {
       std::uint8_t received = bytes[i++];
       WatchEnquiry(LastTwo, received);
-      WatchBatch(PromptPos, received, clock_);
+      if (Rules.PromptWatchers) WatchBatch(PromptPos, received, clock_);
+      else WatchEtxAndCan(received);
       PasswordRequest.Take(received);
       c = Filtered(received);
       if (c < 0) continue;
@@ -158,8 +159,8 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
 
 // The coordinates of a VT52 direct cursor address belong to its sequence.
 int TTermDevice::Filtered(std::uint8_t c) {
-  // The basic build has no sequence filter: the drop table always applies.
-  if (IsBasicEdition()) return DropTable[c] ? -1 : c;
+  // Without the sequence filter the drop table always applies.
+  if (!Rules.SequenceFilter) return DropTable[c] ? -1 : c;
   if (!FilterOn) return c;
   if (CountCoordinate(AddressBytes, c)) return -1;
   FilterStep.CurChar = c;

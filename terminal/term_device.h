@@ -16,6 +16,7 @@
 #include "serial/com_port.h"
 #include "terminal/receive_watchers.h"
 #include "terminal/seq_parser.h"
+#include "terminal/term_rules.h"
 #include "tv/text_device.h"
 
 class TTermDevice : public TTerminal {
@@ -25,8 +26,9 @@ class TTermDevice : public TTerminal {
   static constexpr int kColumns = 161;
   static constexpr std::size_t kMaxLine = 255;
 
+  // rules: the filter and watchers of the receive step, and the log's.
   TTermDevice(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
-              platform::Clock& clock, platform::Waiter& waiter);
+              platform::Clock& clock, platform::Waiter& waiter, const TTermRules& rules = {});
   // Closes the port before the log.
   ~TTermDevice() override;
 
@@ -72,6 +74,7 @@ class TTermDevice : public TTerminal {
   std::unique_ptr<TSeqParser> Parser;
   // The coordinates of a direct cursor address the filter still removes.
   std::uint8_t AddressBytes = 0;
+  const TTermRules Rules;
 
  private:
   // At most this many received bytes are cut into lines before they are

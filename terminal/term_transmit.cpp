@@ -3,7 +3,6 @@
 // SendChar, so each is paced.
 #include "core/program_state.h"
 #include "core/batch_state.h"
-#include "core/edition.h"
 #include "terminal/command_line.h"
 #include "terminal/command_end.h"
 #include "terminal/seq_parser.h"
@@ -33,7 +32,7 @@ void TTermWindow::SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineM
     return;
   }
   KeepTypedLine(ch);
-  if (IsBasicEdition()) {
+  if (Rules.PlainKeys) {
     // Every character is sent upper-cased and makes the exchange busy again.
     BatchReady = false;
     ch = UpperAscii(ch);
@@ -49,7 +48,7 @@ void TTermWindow::SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineM
 
 void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper) {
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (!IsBasicEdition() && BatchState == kBatchRunning && s[i] == kBatchPauseChar) {
+    if (Rules.BatchPauseChar && BatchState == kBatchRunning && s[i] == kBatchPauseChar) {
       BatchState = kBatchPaused;
       RefreshFlags |= kRefreshStatusLine;
       return;
@@ -59,7 +58,7 @@ void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper
     std::size_t sent = i + 1;
     if (sent < s.size() && sent % kSendPiece == 0) {
       SendKey(kCr, 0, kLineKeep, upper);
-      if (!IsBasicEdition()) clock_.Sleep(kPieceDelayMs);
+      if (Rules.PieceDelay) clock_.Sleep(kPieceDelayMs);
     }
   }
   SendKey(kCr, 0, lineMode, upper);
@@ -91,12 +90,11 @@ void TTermWindow::TellLineCut() {
 }
 
 void TTermWindow::SendEnter(std::uint8_t lineMode) {
-  // The basic build ends a line in MMC mode with nothing at all.
-  if (!IsBasicEdition()) SendByte(Config.LinkMode == kLinkMmc ? kLf : kCr);
-  else if (Config.LinkMode == kLinkMpt) SendByte(kCr);
+  std::uint8_t end = Config.LinkMode < Rules.LineEnd.size() ? Rules.LineEnd[Config.LinkMode] : kCr;
+  if (end != 0) SendByte(end);
   // What is typed at the exchange's password request stays out of the history.
   bool secret = Device != nullptr && Device->PasswordRequest.Asked();
-  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(CommandHistoryId(), TypedLine);
+  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(Rules.HistoryId, TypedLine);
   if (lineMode == kLineKeep) return;
   TypedLine.clear();
   if (Device != nullptr) Device->Port.EndLine();

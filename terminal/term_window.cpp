@@ -48,8 +48,9 @@ bool ConsumesEvent(std::uint16_t command) {
 
 }  // namespace
 
-TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter)
-    : TWindow(DeskTopExtent(), "KORVELT", 1), clock_(clock) {
+TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter,
+                         const TTermRules& rules)
+    : TWindow(DeskTopExtent(), "KORVELT", 1), Rules(rules), clock_(clock) {
   // The mouse's interrupt line, asked anew at every start: a Linux mouse is
   // never on a serial line, so no port is ever given up for it.
   Config.MouseIrq = 0;
@@ -63,7 +64,7 @@ TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform
   TScrollBar* hScrollBar = StandardScrollBar(sbHorizontal | sbHandleKeyboard);
   vScrollBar_ = StandardScrollBar(sbVertical | sbHandleKeyboard);
   Device = InsertValid(*this, new TTermDevice(TRect(r.a.x, r.a.y + 1, r.b.x, r.b.y), hScrollBar,
-                                              vScrollBar_, clock, waiter));
+                                              vScrollBar_, clock, waiter, rules));
   if (Device != nullptr) {
     std::fill(std::begin(Device->LastTwo), std::end(Device->LastTwo), std::uint8_t{0});
     PortResult = Device->OpenPort(comMode);
@@ -71,11 +72,11 @@ TTermWindow::TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform
   }
 
   TRect line(r.a.x, r.a.y, r.b.x - 3, r.a.y + 1);
-  CmdLine = new TCommandLine(line, kCommandLineMax, true);
+  CmdLine = new TCommandLine(line, kCommandLineMax, true, rules);
   CmdLine->GrowMode = gfGrowHiX;
   Insert(CmdLine);
   CmdHistory = new TCommandHistory(TRect(line.b.x, line.a.y, line.b.x + 3, line.b.y), CmdLine,
-                                   CommandHistoryId());
+                                   rules.HistoryId);
   CmdHistory->GrowMode = gfGrowLoX | gfGrowHiX;
   Insert(CmdHistory);
   CmdLine->Select();
@@ -110,7 +111,7 @@ void TTermWindow::HandleEvent(TEvent& event) {
 void TTermWindow::HandleKey(std::uint8_t ch, std::uint8_t scan) {
   if (ch == kEscChar) CancelBatch();
   if (ch != kCr) SendKey(ch, scan, kLineRecord, true);
-  if (EndsCommand(ch)) SendKey(kCr, 0, kLineRecord, false);
+  if (EndsCommand(ch, Rules.SendNowAlways)) SendKey(kCr, 0, kLineRecord, false);
 }
 
 bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/waiter.h"
 #include "serial/com_port.h"
+#include "terminal/term_rules.h"
 #include "tv/window.h"
 
 class TTermDevice;
@@ -38,8 +39,10 @@ class TTermWindow : public TWindow {
   // box, tileable, no shadow, palette cyan; scroll bars, the device (which
   // opens the port with comMode; the outcome stays in PortResult), the
   // command line with its history button on the first interior row, which
-  // has the focus. The clock paces the waits of sending.
-  TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter);
+  // has the focus. The clock paces the waits of sending. The device and the
+  // command line follow rules too.
+  TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter,
+              const TTermRules& rules = {});
   // Closes the port, then the log, then the window with its views.
   ~TTermWindow() override;
 
@@ -55,8 +58,9 @@ class TTermWindow : public TWindow {
   // what an Enter (ch 0Dh) does to TypedLine.
   void SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineMode, bool upper);
   // Sends s followed by Enter, in pieces of 80 characters each ended by Enter
-  // and followed by a 500 ms pause. While a batch runs, a "{" pauses the
-  // batch and ends the sending there: the rest and the Enter are not sent.
+  // and followed by a 500 ms pause (Rules.PieceDelay). While a batch runs, a
+  // "{" pauses the batch (Rules.BatchPauseChar) and ends the sending there:
+  // the rest and the Enter are not sent.
   // When the exchange's XOFF holds the line past the wait of the port, the
   // rest of s and its Enter are dropped.
   void SendText(std::string_view s, std::uint8_t lineMode, bool upper);
@@ -79,6 +83,7 @@ class TTermWindow : public TWindow {
   TCommandHistory* CmdHistory = nullptr;
   // The outcome of opening the port, for the application to show and store.
   serial::TComOpenResult PortResult;
+  const TTermRules Rules;
 
  private:
   void HandleKey(std::uint8_t ch, std::uint8_t scan);

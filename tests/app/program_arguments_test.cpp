@@ -6,8 +6,6 @@
 
 #include <sstream>
 
-#include "core/edition.h"
-
 namespace {
 
 TEST(HandleProgramArguments, EndsOnlyForHelpVersionAndUnknownLongOptions) {
@@ -27,7 +25,7 @@ TEST(HandleProgramArguments, EndsOnlyForHelpVersionAndUnknownLongOptions) {
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(HandleProgramArguments(c.args, out, err), c.status) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(HandleProgramArguments(c.args, ConsoleProgramInfo(), out, err), c.status) << ::testing::PrintToString(c.args);
     EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
     EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
     if (*c.out == '\0') {
@@ -39,33 +37,9 @@ TEST(HandleProgramArguments, EndsOnlyForHelpVersionAndUnknownLongOptions) {
   }
 }
 
-TEST(HandleProgramArguments, TheBasicEditionsNameThemselvesAndTheirPasswordVariable) {
-  struct Case {
-    TEdition edition;
-    std::vector<std::string> args;
-    const char* out;
-    const char* err;
-  };
-  const Case cases[] = {
-      {TEdition::Basic1010, {"--version"}, "korvelt-basic 1.010\xC3\x9F\n", ""},
-      {TEdition::Basic109, {"--version"}, "korvelt-basic-109 1.09\xC3\x9F\n", ""},
-      {TEdition::Basic1010, {"--help"}, "KORVELT_MMC_PASSWORD", ""},
-      {TEdition::Basic109, {"--help"}, "(edition 1.09)", ""},
-      {TEdition::Basic109, {"--x"}, "", "korvelt-basic-109: unknown option --x"},
-  };
-  for (const Case& c : cases) {
-    Edition = c.edition;
-    std::ostringstream out, err;
-    HandleProgramArguments(c.args, out, err);
-    EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
-    EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
-  }
-  Edition = TEdition::Full;
-}
-
 TEST(HandleProgramArguments, HelpNamesEveryStartupOptionVariableAndFile) {
   std::ostringstream out, err;
-  HandleProgramArguments({"--help"}, out, err);
+  HandleProgramArguments({"--help"}, ConsoleProgramInfo(), out, err);
   for (const char* word : {"B:", "C:", "D:", "X+", "KORVELT_COM1", "KORVELT_COM2", "KORVELT_PRN",
                            "KORVELT_ANSWERBACK", "COMSPEC", "KORVELT.CFG", "KORVELT.HIS", "KORVELT.ANS",
                            "README.TXT", "--version"})

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "basic/basic_logfile_dialog.h"
-#include "core/edition.h"
+#include "core/active_log.h"
 #include "core/program_state.h"
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/control_fixture.h"
@@ -22,10 +22,10 @@ class BasicLogfileTest : public TvTest {
     std::ofstream("OTHER.LOG") << "line\r\n";
     Config.LogName.Assign("NIGHT.LOG");
     Config.LogMode = 0;  // the log's name is protected even while it is closed
-    Edition = TEdition::Basic1010;
+    ProtectClosedLog = true;
   }
   ~BasicLogfileTest() override {
-    Edition = TEdition::Full;
+    ProtectClosedLog = false;
     std::filesystem::current_path(previous_);
   }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "basic/basic_config_rec.h"
-#include "core/edition.h"
+#include "basic/basic_term_rules.h"
 #include "core/program_state.h"
 #include "tests/terminal/device_fixture.h"
 
@@ -13,14 +13,12 @@ namespace {
 class BasicReceiveTest : public DeviceTest {
  protected:
   BasicReceiveTest() {
-    Edition = TEdition::Basic1010;
     TBasicConfigRec rec;
     SetBasicConfigDefaults(rec);
     rec.LogName = Config.LogName;
     BasicToConfig(rec, Config);
-    NewDevice();
+    NewDevice(BasicTermRules());
   }
-  ~BasicReceiveTest() override { Edition = TEdition::Full; }
 };
 
 TEST_F(BasicReceiveTest, A400CharacterLineIsBrokenInto161And161And78) {

@@ -64,12 +64,12 @@ class DeviceTest : public TermTest {
   }
 
   // A device built as at start-up, replacing the one there is.
-  void NewDevice() {
+  void NewDevice(const TTermRules& rules = {}) {
     if (device != nullptr) {
       devOwner.Remove(device);
       delete device;
     }
-    device = new TCountingDevice(TRect(0, 0, 80, kRows), nullptr, nullptr, clock, waiter);
+    device = new TCountingDevice(TRect(0, 0, 80, kRows), nullptr, nullptr, clock, waiter, rules);
     devOwner.Insert(device);
     devOwner.SetState(sfExposed, true);
     device->Draws = 0;  // the draw of being exposed

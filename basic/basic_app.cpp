@@ -1,10 +1,5 @@
-// The basic build's side of the application object: its start and stop, its
-// idle cycle and the commands whose number or effect differ from the full
-// build's. The pieces it is built from are the full build's own; what only
-// the basic build has lives in basic/.
-#include "app/clock_view.h"
-#include "app/console_app.h"
-#include "app/file_commands.h"
+#include "basic/basic_app.h"
+
 #include "app/standard_boxes.h"
 #include "app/video_modes.h"
 #include "basic/basic_batch.h"
@@ -18,6 +13,7 @@
 #include "basic/basic_term_window.h"
 #include "basic/basic_video.h"
 #include "core/basic_commands.h"
+#include "core/active_log.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/history_file.h"
@@ -38,6 +34,7 @@
 #include "tv/editor_dialogs.h"
 #include "tv/event_queue.h"
 #include "tv/file_dialog_hook.h"
+#include "tv/check_menu_bar.h"
 #include "tv/history_list.h"
 #include "tv/screen.h"
 #include "tv/window.h"
@@ -53,9 +50,11 @@ bool IsTermCommand(std::uint16_t command) {
   return command >= cmBasicBreak && command <= cmBasicPassword && command != cmBasicForce;
 }
 
+void ShowBasicVideoModeError() { ShowError("Videomode not Availible"); }
+
 }  // namespace
 
-void TConsoleApp::StartBasic() {
+TBasicApp::TBasicApp() {
   TProgram::HeapLimitParagraphs = kBasicHeapLimitParagraphs;
   SetHistorySize(kBasicHistoryBufferSize);
   Random.Seed(static_cast<std::uint32_t>(TEventQueue::Clock()->Millis()));
@@ -65,15 +64,16 @@ void TConsoleApp::StartBasic() {
   XonXoffOption = false;
   TEditor::EditorDialog = StdEditorDialog;
   EditorFileDialog = FileDialogEditorHook;
-  // No editor writes over the active log.
+  // No editor writes over the active log, open or not.
   TFileEditor::SaveCheck = ActiveLogSaveCheck;
+  ProtectClosedLog = true;
 
   InitViews();
   ClipWindow = CreateClipWindow(*this);
   RefreshFlags = kRefreshStatusLine;
   BatchReady = false;
   BatchState = kBatchIdle;
-  if (!::SetScreenMode(Config.VideoMode)) ShowVideoModeError();
+  if (!::SetScreenMode(Config.VideoMode)) ShowBasicVideoModeError();
   auto* term = new TBasicTermWindow(Config.ComMode, *TEventQueue::Clock(), *TEventQueue::Waiter());
   TakePortResult(term->PortResult);
   TermWindow = static_cast<TTermWindow*>(InsertWindow(term));
@@ -85,7 +85,8 @@ void TConsoleApp::StartBasic() {
   SetBasicRadioChecks(*CheckMenuBar());
 }
 
-void TConsoleApp::StopBasic() {
+TBasicApp::~TBasicApp() {
+  RescueOnQuit();
   if (BatchState != kBatchIdle) BasicBatchEnd();
   StoreHistoryFile();
   bool logActive = TermWindow != nullptr && TermWindow->Device->Log->LogOpen();
@@ -95,50 +96,47 @@ void TConsoleApp::StopBasic() {
   SaveBasicConfig(BasicConfig, Config, logActive, RefreshFlags);
 }
 
-void TConsoleApp::BasicIdle() {
+TMenuBar* TBasicApp::InitMenuBar(const TRect& r) { return BuildBasicMenuBar(r); }
+
+TStatusLine* TBasicApp::InitStatusLine(const TRect& r) { return BuildBasicStatusLine(r); }
+
+void TBasicApp::Idle() {
   TApplication::Idle();
-  bool took = false;
-  if (TermWindow != nullptr) {
-    took = TermWindow->Device->Receive();
-    TermWindow->Device->Log->PollPrinter();
-  }
-  if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
-  SuperviseLine();
+  ReceivePass();
   if (EnquirySeen) {
     PutEvent(MakeCommandEvent(evTermCommand, cmBasicAnswerBack));
     EnquirySeen = false;
-  } else if (BasicBatchStepDue()) {
+  } else if (BatchDue()) {
     PutEvent(MakeCommandEvent(evTermCommand, cmBasicBatchStep));
   }
-  if (RefreshFlags != 0) RefreshBasicBars();
-  if (SaverState < 3 && Clock != nullptr) Clock->Update();
-  Saver.Step(SecondsOfDay(TEventQueue::Clock()->Time()), TEventQueue::MouseWhere);
+  if (RefreshFlags != 0) RefreshBars();
+  StepClockAndSaver(TEventQueue::Clock()->Time());
 }
 
 // The batch step goes to the terminal window, which a menu, dialog or box
 // that is open keeps from getting it: the batch waits until that is closed,
 // and the idle cycle neither posts the step in vain nor keeps the loop from
 // waiting meanwhile. While the line is down the batch holds its line.
-bool TConsoleApp::BasicBatchStepDue() {
+bool TBasicApp::BatchDue() {
   return BatchState == kBatchRunning && BatchReady && LineUp && ModalView() == this;
 }
 
 // Only the status line is built anew; the menu bar keeps its entries and
 // gets the marks of the settings again.
-void TConsoleApp::RefreshBasicBars() {
+void TBasicApp::RefreshBars() {
   UpdateLogTitle();
   SetStatusLine(BuildBasicStatusLine(TRect(0, 0, Size.x, Size.y)));
   SetBasicRadioChecks(*CheckMenuBar());
   RefreshFlags = 0;
 }
 
-bool TConsoleApp::DispatchBasicCommand(std::uint16_t command) {
+bool TBasicApp::DispatchCommand(std::uint16_t command) {
   if (IsTermCommand(command)) {
     if (TermWindow == nullptr) return true;
     return static_cast<TBasicTermWindow*>(TermWindow)->PerformBasicCommand(command);
   }
   if (command >= cmBasicVideoFirst && command <= cmBasicVideoLast) {
-    SelectBasicVideo(command);
+    SelectVideo(command);
     return true;
   }
   if (auto mode = serial::ModeForCommand(command, Config.ComMode)) {
@@ -177,18 +175,18 @@ bool TConsoleApp::DispatchBasicCommand(std::uint16_t command) {
 
 // A command for the mode in force does nothing; a mode the terminal cannot
 // show leaves the one in force and says so.
-void TConsoleApp::SelectBasicVideo(std::uint16_t command) {
+void TBasicApp::SelectVideo(std::uint16_t command) {
   std::optional<std::uint16_t> mode = BasicVideoMode(command);
   if (!mode || *mode == TScreen::ScreenMode) return;
   CheckMenuBar()->ClearCheck(BasicVideoCommand(Config.VideoMode));
   if (::SetScreenMode(*mode)) Config.VideoMode = *mode;
-  else ShowVideoModeError();
+  else ShowBasicVideoModeError();
   RefreshFlags |= kRefreshStatusLine;
 }
 
 // Every window that can be closed is asked to close (an editor with changes
 // asks first); the terminal window and the hidden clipboard stay.
-void TConsoleApp::CloseAllWindows() {
+void TBasicApp::CloseAllWindows() {
   DeskTop->ForEach([](TView* view) {
     auto* window = dynamic_cast<TWindow*>(view);
     if (window != nullptr && (window->Flags & wfClose) && (window->State & sfVisible))

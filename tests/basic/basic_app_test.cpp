@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/console_app.h"
+#include "basic/basic_app.h"
 #include "basic/basic_config_file.h"
 #include "core/basic_commands.h"
 #include "core/commands.h"
@@ -44,7 +44,7 @@ class BasicAppTest : public TempDirTest {
   }
   void Start(TEdition edition) {
     Edition = edition;
-    app = std::make_unique<TConsoleApp>(std::vector<std::string>{});
+    app = std::make_unique<TBasicApp>();
     app->Idle();
   }
   void Handle(std::uint16_t command) {
@@ -61,7 +61,7 @@ class BasicAppTest : public TempDirTest {
   struct Platform : TvTest {
     void TestBody() override {}
   } platform_;
-  std::unique_ptr<TConsoleApp> app;
+  std::unique_ptr<TBasicApp> app;
   int master_ = -1, slave_ = -1;
 };
 
@@ -140,6 +140,19 @@ TEST_F(BasicAppTest, AReadyBatchWaitsForAnOpenDialogWithoutKeepingTheLoopBusy) {
   EXPECT_EQ(e.message.command, cmBasicBatchStep);
   EXPECT_EQ(app->IdleTimeout(), 0);
   BatchState = kBatchIdle;
+}
+
+// The full console's saver commands share numbers with the basic editions'
+// own (1017, 1018): only the basic commands are dispatched here.
+TEST_F(BasicAppTest, TheFullConsolesCommandsAreNotDispatched) {
+  Start(TEdition::Basic1010);
+  const std::uint16_t saver = Config.SaverChoice;
+  for (std::uint16_t command : {std::uint16_t{cmLifeSaver}, std::uint16_t{cmAntSaver}, std::uint16_t{cmRandomSaver}}) {
+    Handle(command);
+    EXPECT_EQ(Config.SaverChoice, saver) << command;
+  }
+  Handle(cmBlankSaver);
+  EXPECT_EQ(Config.SaverChoice, cmBlankSaver) << "its own saver commands are";
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "app/run_program.h"
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
+
+#include "platform/terminal_console.h"
+#include "tv/event_queue.h"
+#include "tv/screen.h"
+
+int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeApplication& make) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (std::optional<int> status = HandleProgramArguments(args, program, std::cout, std::cerr)) return *status;
+  try {
+    platform::TerminalConsole console;
+    TScreen::Install(&console.GetScreen());
+    TEventQueue::Install(&console.GetInput(), &console.GetWaiter(), &console.GetClock());
+    make(args)->Run();
+    TEventQueue::Uninstall();
+    TScreen::Uninstall();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korvelt: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
