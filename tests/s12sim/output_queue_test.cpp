@@ -49,13 +49,26 @@ TEST(OutputQueue, PacedBytesFollowTheRate) {
   EXPECT_EQ(written, "0123456789");
 }
 
-TEST(OutputQueue, ShortLagCatchesUpLongIdleDoesNot) {
+// Output that fell behind while bytes waited (the simulator was not run)
+// catches up on up to a second of lag; an idle line, with nothing to send or
+// paused, earns nothing.
+TEST(OutputQueue, LagCatchesUpAnIdleLineEarnsNothing) {
   OutputQueue queue(1000);
-  queue.Append(std::string(40, 'x'), true);
+  queue.Append(std::string(2000, 'x'), true);
   EXPECT_EQ(WriteAll(queue, 0).size(), 1u);
-  EXPECT_EQ(WriteAll(queue, 5 * kMs).size(), 5u);  // the bytes due at 1..5 ms
-  EXPECT_EQ(WriteAll(queue, 500 * kMs).size(), 1u);
-  EXPECT_EQ(WriteAll(queue, 509 * kMs).size(), 9u);
+  EXPECT_EQ(WriteAll(queue, 5 * kMs).size(), 5u);      // the bytes due at 1..5 ms
+  EXPECT_EQ(WriteAll(queue, 300 * kMs).size(), 295u);  // a lag of 295 ms
+  EXPECT_EQ(WriteAll(queue, 2000 * kMs).size(), 1u);   // a lag of 1.7 s starts afresh
+  queue.SetPaused(true);
+  queue.SetPaused(false);
+  EXPECT_EQ(WriteAll(queue, 2500 * kMs).size(), 1u) << "a pause earns nothing";
+
+  OutputQueue drained(1000);
+  drained.Append("ab", true);
+  EXPECT_EQ(WriteAll(drained, 0), "a");
+  EXPECT_EQ(WriteAll(drained, 1 * kMs), "b");
+  drained.Append(std::string(10, 'y'), true);
+  EXPECT_EQ(WriteAll(drained, 300 * kMs), "y") << "an empty queue earns nothing";
 }
 
 TEST(OutputQueue, PauseHoldsEverything) {

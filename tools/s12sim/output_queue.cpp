@@ -5,9 +5,11 @@
 namespace s12sim {
 namespace {
 constexpr std::int64_t kSecondNs = 1000000000;
-// A line late by up to this much catches up; one idle for longer does not
-// earn a burst. It is also the most paced output written at once.
-constexpr std::int64_t kIdleSlackNs = 10000000;
+
+// Paced output that fell behind (the simulator was not run for a while)
+// catches up on up to this much lag, so that a loaded machine keeps the
+// rate on average; longer lag starts afresh.
+constexpr std::int64_t kCatchUpNs = kSecondNs;
 }  // namespace
 
 OutputQueue::OutputQueue(long rate)
@@ -19,7 +21,7 @@ void OutputQueue::Append(std::string bytes, bool paced) {
 }
 
 std::int64_t OutputQueue::DueBase(std::int64_t nowNs) const {
-  return nextDueNs_ < nowNs - kIdleSlackNs ? nowNs : nextDueNs_;
+  return idle_ || nextDueNs_ < nowNs - kCatchUpNs ? nowNs : nextDueNs_;
 }
 
 bool OutputQueue::FrontPaced() const { return chunks_.front().Paced && intervalNs_ > 0; }
@@ -39,12 +41,19 @@ void OutputQueue::Consume(std::size_t count, std::int64_t nowNs) {
   if (chunks_.empty() || count == 0) return;
   if (FrontPaced()) {
     nextDueNs_ = DueBase(nowNs) + static_cast<std::int64_t>(count) * intervalNs_;
+    idle_ = false;
   }
   offset_ += count;
   if (offset_ >= chunks_.front().Bytes.size()) {
     chunks_.pop_front();
     offset_ = 0;
+    if (chunks_.empty()) idle_ = true;
   }
+}
+
+void OutputQueue::SetPaused(bool paused) {
+  paused_ = paused;
+  if (paused) idle_ = true;
 }
 
 std::int64_t OutputQueue::WaitNs(std::int64_t nowNs) const {
@@ -56,6 +65,7 @@ std::int64_t OutputQueue::WaitNs(std::int64_t nowNs) const {
 void OutputQueue::Clear() {
   chunks_.clear();
   offset_ = 0;
+  idle_ = true;
 }
 
 }  // namespace s12sim

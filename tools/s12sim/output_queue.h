@@ -24,7 +24,7 @@ class OutputQueue {
   // change (empty or paused); 0 when one is ready now.
   std::int64_t WaitNs(std::int64_t nowNs) const;
 
-  void SetPaused(bool paused) { paused_ = paused; }
+  void SetPaused(bool paused);
   bool Paused() const { return paused_; }
   bool Empty() const { return chunks_.empty(); }
   void Clear();
@@ -35,14 +35,16 @@ class OutputQueue {
     bool Paced;
   };
   bool FrontPaced() const;
-  // When the next paced byte is due: a line idle for long starts afresh at
-  // nowNs instead of earning a burst for the time it was idle.
+  // When the next paced byte is due: paced output that fell behind catches
+  // up, while a line that was idle (nothing to send, or paused) starts
+  // afresh at nowNs instead of earning a burst for the time it was idle.
   std::int64_t DueBase(std::int64_t nowNs) const;
 
   std::int64_t intervalNs_;  // 0: no pacing
   std::deque<Chunk> chunks_;
   std::size_t offset_ = 0;  // bytes of the front chunk already written
   std::int64_t nextDueNs_ = 0;
+  bool idle_ = true;  // no paced byte went out since the line was last idle
   bool paused_ = false;
 };
 
