@@ -48,6 +48,18 @@ std::optional<std::uint16_t> ScrollCommandFor(std::uint16_t keyCode) {
 TCommandLine::TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys, const TTermRules& rules)
     : TInputLine(bounds, maxLen), ScrollKeys(scrollKeys), Rules(rules) {}
 
+void TCommandLine::Draw() {
+  if (GetState(sfSelected)) {
+    TInputLine::Draw();
+    return;
+  }
+  auto color = static_cast<std::uint8_t>(GetColor(3));
+  TDrawBuffer b;
+  b.MoveChar(0, ' ', color, Size.x);
+  b.MoveStr(1, kDirectTypingNotice, color);
+  WriteLine(0, 0, Size.x, Size.y, b);
+}
+
 void TCommandLine::HandleEvent(TEvent& event) {
   if (event.what == evKeyDown) {
     if (GoesToTheHost(event.keyDown, Data.empty())) {

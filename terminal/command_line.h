@@ -8,6 +8,8 @@
 
 // The longest command the line takes.
 constexpr int kCommandLineMax = 254;
+// What the line shows while keys go straight to the line.
+inline constexpr char kDirectTypingNotice[] = "Keys go one by one to the exchange \xC4 Tab returns to the command line";
 
 class TCommandLine : public TInputLine {
  public:
@@ -26,6 +28,10 @@ class TCommandLine : public TInputLine {
   // (LineUp false) the text stays and the operator is told. Everything else
   // edits the line.
   void HandleEvent(TEvent& event) override;
+  // While another view of the window (the scroll-back, the screen grid) has
+  // the focus, keys typed go one by one to the line: the line says so, in
+  // the colour of a selection, instead of showing its text (which it keeps).
+  void Draw() override;
 
   // Set for the terminal window's line, clear for the screen window's.
   bool ScrollKeys;

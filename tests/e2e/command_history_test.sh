@@ -12,14 +12,6 @@ e2e_start_peer
 CONSOLE=$1
 SIM_LINE=$PEER_LINE
 
-received_hex() { od -An -v -tx1 "$PEER_DIR/received" | tr -d ' \n'; }
-wait_received() {
-  local want i
-  want=$(hex_of_text "$1" | tr -d ' ')
-  for ((i = 0; i < 100; i++)); do [[ "$(received_hex)" == *"$want" ]] && return 0; sleep 0.1; done
-  fail "the exchange received $(received_hex), not ending in $want"
-}
-
 # to_screen_window_and_back: F6 brings the screen window (no frame) to the
 # front, then F6 the terminal window (titled by its log) again.
 to_screen_window_and_back() {
@@ -46,13 +38,11 @@ to_screen_window_and_back
 e2e_wait_for 'STREAM:LINES=400'
 e2e_keys C-y
 console_mmc 'ab'
-wait_received $'AB;\n'
+peer_wait_received $'AB;\n'
 console_mmc 'disp-x'
-wait_received $'DISP-X;\n'
+peer_wait_received $'AB;\nDISP-X;\n'
 console_mmc 'disp-y'
-wait_received $'DISP-Y;\n'
-[ "$(received_hex)" = "$(hex_of_text $'AB;\nDISP-X;\nDISP-Y;\n' | tr -d ' ')" ] ||
-  fail "the exchange received $(received_hex)"
+peer_wait_received $'AB;\nDISP-X;\nDISP-Y;\n'
 
 e2e_keys F8
 e2e_wait_for 'disp-x;'

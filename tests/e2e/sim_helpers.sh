@@ -164,3 +164,12 @@ while i + 3 <= len(buffer) and buffer[i] == 0:
     i += 3 + length
 EOF_PY
 }
+
+# peer_wait_received TEXT: waits until the stand-in exchange (e2e_start_peer)
+# has received exactly TEXT (a bash $'...' string) so far.
+peer_wait_received() {
+  local want i
+  want=$(hex_of_text "$1")
+  for ((i = 0; i < 100; i++)); do [ "$(hex_of_file "$PEER_DIR/received")" = "$want" ] && return 0; sleep 0.1; done
+  fail "the exchange received$(hex_of_file "$PEER_DIR/received"), not$want"
+}

@@ -10,6 +10,7 @@
 #include "terminal/command_end.h"
 #include "terminal/line_down_notice.h"
 #include "tests/terminal/term_fixture.h"
+#include "tests/tv/control_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/history_list.h"
 
@@ -237,6 +238,38 @@ TEST_F(CommandLineTest, HistoryCommandSelectsTheLineAndOpensItsList) {
   EXPECT_EQ(event.what, evNothing);
   EXPECT_EQ(owner.Current, line);
   EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);  // the text on the line was not sent
+}
+
+// While another view of its window has the focus, keys go one by one to
+// the line: the command line says so instead of its text, and shows the text
+// again once it has the focus back.
+class DirectTypingTest : public ControlTest {
+ protected:
+  // The text the line shows (without its margin column).
+  std::string Shown(const TCommandLine& line) const {
+    TPoint p = At(line, 1, 0);
+    return Row(p.y).substr(static_cast<std::size_t>(p.x), static_cast<std::size_t>(line.Size.x - 2));
+  }
+};
+
+TEST_F(DirectTypingTest, TheLineSaysWhenKeysGoStraightToTheLine) {
+  auto* line = new TCommandLine(TRect(1, 1, 39, 2), kCommandLineMax, true);
+  auto* direct = new TView(TRect(1, 2, 39, 10));
+  direct->Options |= ofSelectable;
+  dialog->Insert(line);
+  dialog->Insert(direct);
+  Show();
+  line->Select();
+  line->Data = "sl";
+  line->DrawView();
+  EXPECT_EQ(Shown(*line).substr(0, 3), "sl ");
+
+  direct->Select();
+  EXPECT_EQ(Shown(*line), std::string(kDirectTypingNotice).substr(0, Shown(*line).size()));
+  EXPECT_EQ(line->Data, "sl");
+
+  line->Select();
+  EXPECT_EQ(Shown(*line).substr(0, 3), "sl ");
 }
 
 }  // namespace
