@@ -23,8 +23,7 @@ save_as_onto_log() {
   e2e_wait_for 'is active Logfile and read only!'
   e2e_wait_for 'Save under new filename\?'
   e2e_keys Escape
-  sleep 0.3
-  e2e_screen | grep -q 'is active Logfile' && fail "the box is still shown"
+  e2e_wait_gone 'is active Logfile' || fail "the box is still shown"
   [ "$(hex_of_file "$log")" = "$logged" ] || fail "the log was written: $(od -c "$log" | head)"
 }
 

@@ -23,8 +23,7 @@ start_batch OLD.MML
 start_batch NIGHT.MML
 # The screen window comes in front, over the terminal window and its title.
 e2e_keys F6
-sleep 0.3
-e2e_screen | grep -q 'NO LOGFILE!' && fail "the terminal window is still in front"
+e2e_wait_gone 'NO LOGFILE!' || fail "the terminal window is still in front"
 e2e_keys F7
 sim_wait_sent $'DISPLAY-ALARM;\n'
 # The batch's WAIT runs out while the Logfile dialog is open.
@@ -34,7 +33,7 @@ sim_wait_sent $'DISPLAY-ALARM;\ndisplay-exch-data;\n'
 e2e_screen | grep -q 'Logfile' || fail "the dialog was not open while the line went"
 e2e_keys Escape
 e2e_wait_for 'NOBAT'
-sleep 0.3
+sleep 0.3  # a quiet while: nothing more may go out after the batch's end
 sim_expect_sent $'DISPLAY-ALARM;\ndisplay-exch-data;\n'
 console_quit
 echo "batch behind windows end-to-end: ok"

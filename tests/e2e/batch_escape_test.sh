@@ -18,9 +18,12 @@ e2e_wait_for 'BRUN0'
 e2e_keys Escape
 e2e_wait_for 'NOBAT'
 sim_wait_sent $'\e'
+# Force after the end sends nothing: the next thing on the line is a typed
+# command, which goes out behind whatever F7 would have sent.
 e2e_keys F7
-sleep 0.5
-sim_expect_sent $'\e'
+console_mmc 'help'
+sim_wait_sent $'\eHELP;\n'
+sim_expect_sent $'\eHELP;\n'
 
 console_quit
 echo "batch escape end-to-end: ok"

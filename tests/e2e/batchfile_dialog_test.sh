@@ -19,8 +19,10 @@ e2e_wait_for 'OLD.MML'
 e2e_keys -l 'NIGHT.MML'
 e2e_keys Enter
 e2e_wait_for 'BRUN0'
+# The first line waits for the exchange or Force: nothing may go out, which
+# only a quiet while can show.
 sleep 0.3
-sim_expect_sent ''  # the first line waits for the exchange or Force
+sim_expect_sent ''
 e2e_keys F7
 sim_wait_sent $'DISPLAY-ALARM;\n'
 e2e_wait_for 'NOBAT'
@@ -38,7 +40,6 @@ for _ in $(seq 30); do [ -e "$E2E_DIR/OLD.MML" ] || break; sleep 0.1; done
 [ -e "$E2E_DIR/OLD.MML" ] && fail "the erased file is still there"
 [ -e "$E2E_DIR/NIGHT.MML" ] || fail "the other batch file went too"
 e2e_keys Escape
-sleep 0.3
-e2e_screen | grep -q 'will be erased' && fail "the question is still shown"
+e2e_wait_gone 'will be erased' || fail "the question is still shown"
 console_quit
 echo "batchfile dialog end-to-end: ok"

@@ -89,7 +89,7 @@ wait "${peers[0]}" 2>/dev/null || true
 rm -f "$link"
 e2e_wait_for 'LINE DOWN' 5
 before=$(cpu_ticks "$console")
-sleep 5
+sleep 5  # what is measured: the CPU over five seconds with the line down
 after=$(cpu_ticks "$console")
 echo "CPU while down: $((after - before)) ticks in 5 s"
 [ $((after - before)) -le 10 ] || fail "the console used $((after - before)) ticks in 5 s while down"

@@ -10,6 +10,15 @@ source "$(dirname "$0")/sim_helpers.sh"
 password='K7-SECRET'
 sim_start "$1" "$2" --password "$password"
 
+# wait_shown_times TEXT COUNT: waits until the pane shows TEXT on COUNT lines.
+wait_shown_times() {
+  for ((i = 0; i < 100; i++)); do
+    [ "$(e2e_screen | grep -cF "$1")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 make_default_cfg
 cfg_set_string 428 12 "$password"
 console_start
@@ -40,14 +49,14 @@ e2e_wait_for 'NO LOGFILE!'
 # history; a command typed once the exchange has answered goes in.
 e2e_keys F9
 kill -USR1 "$SIM_PID"
-sleep 0.5
+wait_shown_times 'PASSWORD:' 2 || fail "the exchange did not ask again"
 console_mmc "$password"
 for ((i = 0; i < 50; i++)); do
   [ "$(grep -o '<password>;' "$SIM_LOG" | wc -l)" -ge 2 ] && break
   sleep 0.1
 done
 [ "$(grep -o '<password>;' "$SIM_LOG" | wc -l)" -ge 2 ] || fail "the typed password did not reach the exchange"
-sleep 0.5
+wait_shown_times 'PASSWORD ACCEPTED' 2 || fail "the exchange did not answer the typed password"
 console_mmc 'display-alarm'
 sim_wait_sent $'DISPLAY-ALARM;\n'
 

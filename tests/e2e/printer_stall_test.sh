@@ -17,11 +17,16 @@ e2e_wait_for 'PRON'
 console_mmc 'stream:lines=1500'  # more than the pipe holds, less than pipe and queue
 e2e_wait_for 'RECORD 001500/001500'
 [ -s "$printer_pid_file" ] || fail "the printer command did not start"
-sleep 1.2
-clock_before=$(e2e_screen | head -1 | grep -oE '[0-9]{2}:[0-9]{2}:[0-9]{2}' || true)
-sleep 1.2
-clock_after=$(e2e_screen | head -1 | grep -oE '[0-9]{2}:[0-9]{2}:[0-9]{2}' || true)
-[ -n "$clock_after" ] && [ "$clock_before" != "$clock_after" ] || fail "the clock stopped ($clock_before, $clock_after)"
+# While the printer takes nothing, the clock goes on: two seconds more.
+clock() { e2e_screen | head -1 | grep -oE '[0-9]{2}:[0-9]{2}:[0-9]{2}' || true; }
+# next_second TIME: waits until the clock shows a time other than TIME.
+next_second() {
+  for _ in $(seq 30); do [ -n "$(clock)" ] && [ "$(clock)" != "$1" ] && return 0; sleep 0.1; done
+  fail "the clock stopped at $1"
+}
+e2e_wait_for '[0-9]{2}:[0-9]{2}:[0-9]{2}'
+next_second "$(clock)"
+next_second "$(clock)"
 
 start=$(date +%s%N)
 kill -TERM "$(cat "$pid_file")"

@@ -38,9 +38,10 @@ ends_within_a_second() {
 # A typed line behind the XOFF (sent once, to the first run): the line waits
 # for the XON.
 run_console X+
-sleep 1
+for _ in $(seq 50); do grep -q $'\x13' "$SIM_SENT" 2>/dev/null && break; sleep 0.1; done
+grep -q $'\x13' "$SIM_SENT" || fail "the simulator sent no XOFF"
 console_mmc 'display-alarm'
-sleep 0.5
+sleep 0.5  # a quiet while: the line must not go out behind the XOFF
 ends_within_a_second TERM
 [[ "$(hex_of_file "$SIM_LOG")" != *"$(hex_of_text $'DISPLAY-ALARM;\n')"* ]] || fail "the XOFF did not hold the line"
 

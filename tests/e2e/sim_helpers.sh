@@ -12,6 +12,7 @@ SIM_DIR=""
 SIM_PID=""
 SIM_LINE=""
 SIM_LOG=""
+SIM_SENT=""
 CONSOLE=""
 CONSOLE_RUNS=0
 
@@ -30,7 +31,8 @@ fail() {
   exit 1
 }
 
-# sim_start CONSOLE SIMULATOR [SIMULATOR OPTIONS...]
+# sim_start CONSOLE SIMULATOR [SIMULATOR OPTIONS...]: what the console
+# sends goes to SIM_LOG, what the simulator sends to SIM_SENT.
 sim_start() {
   CONSOLE=$1
   local simulator=$2
@@ -40,7 +42,8 @@ sim_start() {
   trap sim_cleanup EXIT
   SIM_LINE="$SIM_DIR/line"
   SIM_LOG="$SIM_DIR/received.log"
-  "$simulator" --link "$SIM_LINE" --log "$SIM_LOG" "$@" >"$SIM_DIR/out" 2>"$SIM_DIR/err" &
+  SIM_SENT="$SIM_DIR/sent.log"
+  "$simulator" --link "$SIM_LINE" --log "$SIM_LOG" --sent-log "$SIM_SENT" "$@" >"$SIM_DIR/out" 2>"$SIM_DIR/err" &
   SIM_PID=$!
   local i
   for ((i = 0; i < 50; i++)); do [ -e "$SIM_LINE" ] && return 0; sleep 0.1; done

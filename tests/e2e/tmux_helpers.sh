@@ -51,6 +51,18 @@ e2e_wait_for() {
   return 1
 }
 
+# e2e_wait_gone REGEX [SECONDS]: waits until the pane no longer shows REGEX.
+e2e_wait_gone() {
+  local pattern=$1 limit=${2:-10} i
+  for ((i = 0; i < limit * 10; i++)); do
+    if ! e2e_screen | grep -Eq -- "$pattern"; then return 0; fi
+    sleep 0.1
+  done
+  echo "still shown after $limit s: $pattern" >&2
+  e2e_screen >&2
+  return 1
+}
+
 e2e_keys() { e2e_tmux send-keys "$@"; }
 
 # e2e_console PROGRAM LINE [TAG]: runs the console in the pane with COM2 on

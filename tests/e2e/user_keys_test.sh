@@ -15,28 +15,29 @@ e2e_keys M-u
 e2e_wait_for 'DISPLAY-ALARM;.+display-exch- +Alt\+F1'
 e2e_wait_for 'HALF\{REST +Alt\+F2'
 e2e_keys Escape
-sleep 0.2
-# An ETX from the exchange first: a batch in MMC mode waits for one.
-e2e_keys -H 3b
-sim_wait_sent $';\n'
-sleep 0.3
+e2e_wait_gone 'Alt\+F1' || fail "the user key dialog stays"
+# An ETX from the exchange first: a batch in MMC mode waits for one. The
+# answer to HELP ends with it, right behind "END OF OUTPUT".
+console_mmc 'help'
+sim_wait_sent $'HELP;\n'
+e2e_wait_for 'END OF OUTPUT'
 e2e_keys M-F1
-sim_wait_sent $';\nDISPLAY-ALARM;\ndisplay-exch-data;\n'
+sim_wait_sent $'HELP;\nDISPLAY-ALARM;\ndisplay-exch-data;\n'
 e2e_wait_for 'PROCESSOR LOAD'
 e2e_wait_for 'NOBAT'
 [ -e "$E2E_DIR/KORVELT.TMP" ] || fail "the key's batch file is not there"
 
 e2e_keys M-F2
 e2e_wait_for 'BWAIT'
-sim_wait_sent $';\nDISPLAY-ALARM;\ndisplay-exch-data;\nHALF'
+sim_wait_sent $'HELP;\nDISPLAY-ALARM;\ndisplay-exch-data;\nHALF'
 e2e_keys M-F1
 e2e_wait_for 'Userkeys not availible!'
 e2e_wait_for 'KORVELT.TMP is still running'
 e2e_keys Enter
-sleep 0.3
+e2e_wait_gone 'KORVELT.TMP is still running' || fail "the box stays after Enter"
 e2e_keys M-b
 e2e_wait_for 'NOBAT'
-sim_expect_sent $';\nDISPLAY-ALARM;\ndisplay-exch-data;\nHALF'
+sim_expect_sent $'HELP;\nDISPLAY-ALARM;\ndisplay-exch-data;\nHALF'
 console_quit
 [ -e "$E2E_DIR/KORVELT.TMP" ] && fail "KORVELT.TMP is left behind"
 echo "user keys end-to-end: ok"

@@ -26,8 +26,10 @@ e2e_wait_for 'Batchfile'
 e2e_keys Tab
 e2e_keys End
 e2e_keys Enter
-sleep 0.5
-e2e_screen | grep -q 'BRUN0' && e2e_keys F7  # unless the exchange was ready
+e2e_wait_gone 'Jürgen\.MML' || fail "the Batchfile dialog stays"
+# The exchange may be ready already; when it is, the line has gone or goes
+# at once and Force does nothing more.
+e2e_keys F7
 sim_wait_sent $'DISPLAY-ALARM;\ndisplay-exch-data;\n'
 e2e_wait_for 'NOBAT'
 
