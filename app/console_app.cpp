@@ -250,8 +250,8 @@ void TConsoleApp::RefreshBars() {
   RefreshFlags = 0;
 }
 
-// Received bytes first, then the keypad's mode, the WAIT countdown, the
-// answer-back or the batch, the bars, the clock and the saver. The bars are
+// Received bytes first (with the replies they owe), then the keypad's mode,
+// the WAIT countdown, the batch, the bars, the clock and the saver. The bars are
 // rebuilt after the batch step, so that what it changed (a WAIT begun, its
 // seconds counted down) shows in this pass, not after the loop's sleep.
 void TConsoleApp::Idle() {
@@ -261,12 +261,7 @@ void TConsoleApp::Idle() {
   TScreen::SetKeypadTransmit(Config.LinkMode == kLinkVax && Config.KeypadAppMode);
   platform::TimeOfDay now = Now();
   StepWaitCountdown(SecondsOfDay(now));
-  if (EnquirySeen) {
-    PutEvent(MakeCommandEvent(evTermCommand, cmAnswerBack));
-    EnquirySeen = false;
-  } else {
-    IdleBatchStep(now, TermWindow);
-  }
+  IdleBatchStep(now, TermWindow);
   RefreshBars();
   StepClockAndSaver(now);
 }

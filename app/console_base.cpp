@@ -188,6 +188,8 @@ void TConsoleBase::ReceivePass() {
   }
   if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
   SuperviseLine();
+  // Replies are sent from here, not posted: a menu or a dialog would take the event.
+  if (TermWindow != nullptr) TermWindow->AnswerRequests();
 }
 
 void TConsoleBase::StepClockAndSaver(platform::TimeOfDay now) {
@@ -205,7 +207,8 @@ int TConsoleBase::IdleTimeout() {
   int timers = IdleWaitMillis(TEventQueue::Clock()->Time());
   int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;
   int shown = pacer_.MillisToShow(TEventQueue::Clock()->Millis());
-  return SoonestTimeout({clock, timers, retry, shown, Saver.StepTimeout()});
+  int reply = TermWindow != nullptr ? TermWindow->MillisToReply() : -1;
+  return SoonestTimeout({clock, timers, retry, shown, reply, Saver.StepTimeout()});
 }
 
 void TConsoleBase::SuperviseLine() {

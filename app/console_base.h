@@ -81,7 +81,7 @@ class TConsoleBase : public TApplication, protected TChildHost {
   TCheckMenuBar* CheckMenuBar() const;
   // The receive step of the idle cycle: received bytes are interpreted,
   // watched and logged on every pass and shown as the pacer says; then the
-  // line is supervised.
+  // line is supervised, and the reply owed to the exchange that is due goes out.
   void ReceivePass();
   // The clock (while no saver runs) and the saver's next step.
   void StepClockAndSaver(platform::TimeOfDay now);

@@ -103,12 +103,7 @@ TStatusLine* TBasicApp::InitStatusLine(const TRect& r) { return BuildBasicStatus
 void TBasicApp::Idle() {
   TApplication::Idle();
   ReceivePass();
-  if (EnquirySeen) {
-    PutEvent(MakeCommandEvent(evTermCommand, cmBasicAnswerBack));
-    EnquirySeen = false;
-  } else if (BatchDue()) {
-    PutEvent(MakeCommandEvent(evTermCommand, cmBasicBatchStep));
-  }
+  if (BatchDue()) PutEvent(MakeCommandEvent(evTermCommand, cmBasicBatchStep));
   if (RefreshFlags != 0) RefreshBars();
   StepClockAndSaver(TEventQueue::Clock()->Time());
 }

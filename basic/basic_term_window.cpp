@@ -79,11 +79,6 @@ bool TBasicTermWindow::PerformBasicCommand(std::uint16_t command) {
     case cmBasicBatchStep:
       if (auto line = BasicBatchStep()) SendText(*line, kLineClear, true);
       return true;
-    case cmBasicAnswerBack: {
-      TEvent answer = MakeCommandEvent(evTermCommand, cmAnswerBack);
-      TTermWindow::HandleEvent(answer);
-      return true;
-    }
     case cmBasicBreak: SendBreak(); return true;
     case cmBasicCancel: SendKey(kCan, 0, kLineKeep, false); return true;
     // The password is never recorded in the command history.

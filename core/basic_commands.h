@@ -8,7 +8,6 @@ enum : std::uint16_t {
   cmBasicSendTyped = 1001,   // evTermCommand: the command line's text as a typed line
   cmBasicLinkMode = 1002,    // MMC and MPTMON alternate
   cmBasicBatchStep = 1012,   // evTermCommand: the next batch line
-  cmBasicAnswerBack = 1017,  // evTermCommand: the answer-back after ESC ENQ
   cmBasicBatchPause = 1018,  // edition 1.010: pause, resume or choose a batch
   cmBasicBreak = 1100,       // ESC or a break, then the batch ends
   cmBasicCancel = 1101,      // CAN

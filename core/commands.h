@@ -22,7 +22,6 @@ enum : std::uint16_t {
   cmBlankSaver = 1015,
   cmChaoticSaver = 1016,
   cmLifeSaver = 1017,
-  cmAnswerBack = 1018,
   cmBatchStatus = 1019,
   cmLoggingOff = 1020,
   cmLogStatus = 1021,
@@ -45,7 +44,6 @@ enum : std::uint16_t {
   cmSendTypedLine = 1108,
   cmUserdata = 1109,
   cmSendBatchLine = 1110,
-  cmTermReply = 1120,
   cmUserKeyfile = 1129,
   cmUserKey1 = 1130,  // .. cmUserKey1 + 9
   cmToolsSetup = 1149,

@@ -68,7 +68,7 @@ void StepByStep(TTermScreen& screen, std::string_view piece) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ResetProgramState();
-  ReplyText.clear();
+  OwedReplies.Clear();
   const TFuzzInput input = TakeFuzzInput(data, size);
   serial::RxRing ring;
   TTermScreen fast(TRect(0, 0, input.Width, input.Height));

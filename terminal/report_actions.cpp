@@ -11,13 +11,13 @@ const std::string kEscape(1, '\x1B');
 
 }  // namespace
 
-void StatusAnswer(TTermScreen& s) { SendReply(s, kEscape + "[10n"); }
+void StatusAnswer(TTermScreen&) { SendReply(kEscape + "[10n"); }
 
 // 5: the terminal is well; 6: where the cursor is, 1-based, "ESC [ row ; col R".
 void StatusReport(TTermScreen& s) {
-  if (s.Step.Params[0] == 5) SendReply(s, kEscape + "[0n");
+  if (s.Step.Params[0] == 5) SendReply(kEscape + "[0n");
   if (s.Step.Params[0] == 6)
-    SendReply(s, kEscape + "[" + std::to_string(s.CurY + 1) + ";" + std::to_string(s.CurX + 1) + "R");
+    SendReply(kEscape + "[" + std::to_string(s.CurY + 1) + ";" + std::to_string(s.CurX + 1) + "R");
 }
 
 // The VT100 form: in the host's origin mode the row counts from the top
@@ -28,7 +28,7 @@ void OriginStatusReport(TTermScreen& s) {
     return;
   }
   const int row = s.CurY - std::min<int>(s.MarginTop, s.Rows() - 1) + 1;
-  SendReply(s, kEscape + "[" + std::to_string(row) + ";" + std::to_string(s.CurX + 1) + "R");
+  SendReply(kEscape + "[" + std::to_string(row) + ";" + std::to_string(s.CurX + 1) + "R");
 }
 
 // DECREQTPARM: for the request 0 or 1 (answered as 2 or 3) the line as it
@@ -40,16 +40,16 @@ void TerminalParameters(TTermScreen& s) {
   if (request > 1) return;
   const bool eightBits = Config.FramingLabel.Str() == "8N1";
   const std::string speed = Config.SpeedLabel.Str() == "1200" ? "64" : "112";
-  SendReply(s, kEscape + "[" + std::to_string(request + 2) + (eightBits ? ";1;1;" : ";5;2;") + speed + ";" +
+  SendReply(kEscape + "[" + std::to_string(request + 2) + (eightBits ? ";1;1;" : ";5;2;") + speed + ";" +
                    speed + ";1;0x");
 }
 
-void DeviceAttributes(TTermScreen& s) { SendReply(s, kEscape + "[?1;0c"); }
+void DeviceAttributes(TTermScreen&) { SendReply(kEscape + "[?1;0c"); }
 
 // A VT100 in VT52 mode answers the identify request as a VT52 does.
 void Identify(TTermScreen& s) {
   if (s.Vt52Mode)
-    SendReply(s, kEscape + "/Z");
+    SendReply(kEscape + "/Z");
   else
     DeviceAttributes(s);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "batch/batch_interpreter.h"
 #include "core/commands.h"
@@ -40,7 +42,7 @@ void CancelBatch() {
 bool ConsumesEvent(std::uint16_t command) {
   switch (command) {
     case cmScrollLineDown: case cmScrollLineUp: case cmScrollPageDown: case cmScrollPageUp:
-    case cmSendTypedLine: case cmSendBatchLine: case cmAnswerBack: case cmTermReply:
+    case cmSendTypedLine: case cmSendBatchLine:
       return true;
     default: return false;
   }
@@ -138,14 +140,6 @@ bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {
     case cmSendTypedLine: SendText(SendLine, kLineRecord, true); return true;
     // Batch lines (user keys among them) go out in the case they were written in.
     case cmSendBatchLine: SendText(SendLine, kLineClear, false); return true;
-    case cmAnswerBack:
-      clock_.Sleep(kReplyDelayMs);
-      SendSequence(AnswerBack());
-      return true;
-    case cmTermReply:
-      clock_.Sleep(kReplyDelayMs);
-      SendSequence(ReplyText);
-      return true;
     default: return false;
   }
 }
@@ -159,5 +153,21 @@ bool TTermWindow::AskSendPassword() {
   return MessageBox(CentredLines({"The exchange has not asked", "for a password.", "Send it anyway?"}),
                     mfConfirmation | mfYesButton | mfNoButton | mfNoDefault) == cmYes;
 }
+
+void TTermWindow::AnswerRequests() {
+  if (EnquirySeen) {
+    OwedReplies.Owe(AnswerBack());
+    EnquirySeen = false;
+  }
+  std::int64_t now = clock_.Millis();
+  OwedReplies.Schedule(now);
+  // Taken off the list first: a box shown while it is sent cannot send it again.
+  if (std::optional<std::string> reply = OwedReplies.TakeDue(now)) {
+    SendSequence(*reply);
+    OwedReplies.Sent(clock_.Millis());
+  }
+}
+
+int TTermWindow::MillisToReply() const { return OwedReplies.MillisToDue(clock_.Millis()); }
 
 void TTermWindow::ScrollBy(int delta) { vScrollBar_->SetValue(vScrollBar_->Value + delta); }

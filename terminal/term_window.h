@@ -29,8 +29,6 @@ constexpr std::size_t kTypedLineMax = 255;
 // Length of the pieces SendText cuts a longer line into, and the pause after each.
 constexpr std::size_t kSendPiece = 80;
 constexpr int kPieceDelayMs = 500;
-// The pause before the answer-back and before a terminal reply.
-constexpr int kReplyDelayMs = 100;
 
 class TTermWindow : public TWindow {
  public:
@@ -66,6 +64,12 @@ class TTermWindow : public TWindow {
   void SendText(std::string_view s, std::uint8_t lineMode, bool upper);
   // Sends the bytes of s as they are, as one line of its own.
   void SendSequence(std::string_view s);
+  // Called on every idle pass: an ESC ENQ received (EnquirySeen) owes the
+  // answer-back, and the reply owed to the exchange that is due now, if
+  // any, is sent (terminal/owed_replies.h). Never waits for a reply's time.
+  void AnswerRequests();
+  // Milliseconds until AnswerRequests has a reply to send, -1 for none.
+  int MillisToReply() const;
   // Says that the exchange's XOFF outlasted the wait of a line and the rest
   // of it was dropped: an error box. Once until a byte goes out again.
   virtual void TellLineCut();

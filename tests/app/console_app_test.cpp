@@ -18,7 +18,9 @@
 #include "terminal/screen_window.h"
 #include "terminal/term_device.h"
 #include "terminal/term_screen.h"
+#include "terminal/term_reply.h"
 #include "terminal/term_window.h"
+#include "terminal/answer_back.h"
 #include "core/program_state.h"
 #include "core/link_mode.h"
 #include "core/batch_state.h"
@@ -208,19 +210,18 @@ TEST_F(ConsoleAppTest, TheTerminalKeypadTransmitsWhileTheVaxHostWantsApplication
   }
 }
 
-TEST_F(ConsoleAppTest, AnEnquiryIsAnsweredBeforeAnyBatchWork) {
+TEST_F(ConsoleAppTest, AnEnquiryIsOwedNotPostedAndTheBatchGoesOn) {
   Start();
   EnquirySeen = true;
   BatchState = kBatchRunning;
   PromptMatched = true;
-  PromptReleaseTime = 0;
+  PromptReleaseTime = -1;  // over
   app->Idle();
   EXPECT_FALSE(EnquirySeen);
-  EXPECT_TRUE(PromptMatched);  // the batch goes on in the next pass
-  TEvent e;
-  app->GetEvent(e);
-  EXPECT_EQ(e.what, evTermCommand);
-  EXPECT_EQ(e.message.command, cmAnswerBack);
+  EXPECT_EQ(OwedReplies.Texts(), std::vector<std::string>{AnswerBack()});
+  EXPECT_FALSE(PromptMatched) << "the batch step ran in the same pass";
+  EXPECT_LE(app->IdleTimeout(), 100) << "the loop wakes up when the reply is due";
+  OwedReplies.Clear();
 }
 
 TEST_F(ConsoleAppTest, TheClockIsUpdatedOnlyWhileNoSaverIsOnTheScreen) {

@@ -147,15 +147,19 @@ TEST_F(BasicTransmitTest, BreakSendsEscInMptmonAndEndsTheBatch) {
   EXPECT_EQ(BatchState, kBatchIdle);
 }
 
-TEST_F(BasicTransmitTest, TheAnswerBackGoesOutAfterItsPause) {
-  Command(evTermCommand, cmBasicAnswerBack);
+TEST_F(BasicTransmitTest, TheAnswerBackGoesOutWhenDueWithoutAWait) {
+  EnquirySeen = true;
+  basic->AnswerRequests();
+  EXPECT_EQ(Sent(), "");
+  pacing.Advance(100);
+  basic->AnswerRequests();
   EXPECT_EQ(Sent(), AnswerBack());
-  EXPECT_EQ(transcript.rfind("<100>", 0), 0U) << transcript;
+  EXPECT_EQ(transcript.find('<'), std::string::npos) << transcript;
 }
 
 TEST_F(BasicTransmitTest, TheFullBuildsCommandsWithTheSameNumbersSendNothing) {
   Config.LinkMode = kLinkMpt;
-  TEvent event = Command(evTermCommand, cmAnswerBack);  // 1018: the batch pause here
+  TEvent event = Command(evTermCommand, cmBasicBatchPause);  // 1018, once the full build's answer-back
   EXPECT_NE(event.what, evNothing) << "left for the application";
   EXPECT_EQ(Sent(), "");
 }

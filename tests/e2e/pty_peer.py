@@ -2,7 +2,10 @@
 """A stand-in exchange for end-to-end tests: opens a pseudo-terminal, writes
 the path of its slave side to the file named first, appends every byte it
 receives to the file named second, and writes the bytes of any file dropped
-into the directory named third (as send-*.bin) to the line. Runs until killed."""
+into the directory named third (as send-*.bin) to the line. A file dropped
+as storm-RATE-COUNT.bin is sent COUNT times, RATE times a second, while the
+peer goes on receiving; the file storm-done appears when the last copy is
+out. Runs until killed."""
 import os
 import pty
 import select
@@ -14,9 +17,41 @@ master, slave = pty.openpty()
 with open(path_file + ".tmp", "w") as f:
     f.write(os.ttyname(slave))
 os.rename(path_file + ".tmp", path_file)
+
+storm = None  # [bytes, interval, copies left, time of the next copy]
+
+
+def take_drops():
+    global storm
+    for name in sorted(os.listdir(drop_dir)):
+        full = os.path.join(drop_dir, name)
+        if name.startswith("send-") and name.endswith(".bin"):
+            with open(full, "rb") as f:
+                os.write(master, f.read())
+            os.remove(full)
+        elif name.startswith("storm-") and name.endswith(".bin") and storm is None:
+            rate, count = name[len("storm-"):-len(".bin")].split("-")
+            with open(full, "rb") as f:
+                storm = [f.read(), 1.0 / float(rate), int(count), time.monotonic()]
+            os.remove(full)
+
+
+def step_storm():
+    global storm
+    if storm is None or time.monotonic() < storm[3]:
+        return
+    os.write(master, storm[0])
+    storm[2] -= 1
+    storm[3] += storm[1]
+    if storm[2] == 0:
+        storm = None
+        open(os.path.join(drop_dir, "storm-done"), "w").close()
+
+
 with open(log_file, "ab") as log:
     while True:
-        ready, _, _ = select.select([master], [], [], 0.05)
+        wait = 0.05 if storm is None else max(0.0, min(0.05, storm[3] - time.monotonic()))
+        ready, _, _ = select.select([master], [], [], wait)
         if ready:
             try:
                 data = os.read(master, 4096)
@@ -25,9 +60,5 @@ with open(log_file, "ab") as log:
                 continue
             log.write(data)
             log.flush()
-        for name in sorted(os.listdir(drop_dir)):
-            if name.startswith("send-") and name.endswith(".bin"):
-                full = os.path.join(drop_dir, name)
-                with open(full, "rb") as f:
-                    os.write(master, f.read())
-                os.remove(full)
+        take_drops()
+        step_storm()

@@ -19,7 +19,10 @@
 //   cell X Y HHHH     the cell word at (X, Y), hex
 //   wide Y 0|1        WideLine[Y]
 //   tab X 0|1         TabStops[X]
-//   reply TEXT        ReplyText, and the last event posted was cmTermReply
+//   reply TEXT        the screen owes the exchange TEXT, the latest of the
+//                     replies it owes; they are forgotten afterwards
+//   owed LIST         the replies the screen owes, in order, separated by
+//                     blanks, or "none"; they are forgotten afterwards
 //   posted LIST       the events posted since the last check, as
 //                     class:command in hex ("100:3ed"), or "none"
 //   beeps N           bells rung so far, each with its 300 ms pause
@@ -229,12 +232,23 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
   }
   std::optional<std::string> Reply(std::string_view args) {
     std::string want = Unescape(args);
-    bool posted = !owner.Events.empty() && owner.Events.back().what == evTermCommand &&
-                  owner.Events.back().message.command == cmTermReply;
-    owner.Events.clear();
-    if (!posted) return "no cmTermReply posted";
-    if (ReplyText != want) return "ReplyText is \"" + Escape(ReplyText) + "\"";
+    std::vector<std::string> owed = OwedReplies.Texts();
+    OwedReplies.Clear();
+    if (owed.empty()) return "no reply owed";
+    if (owed.back() != want) return "the reply owed is \"" + Escape(owed.back()) + "\"";
     return std::nullopt;
+  }
+  std::optional<std::string> Owed(std::string_view args) {
+    std::vector<std::string> want;
+    if (args != "none") {
+      for (const std::string& word : Words(args)) want.push_back(Unescape(word));
+    }
+    std::vector<std::string> owed = OwedReplies.Texts();
+    OwedReplies.Clear();
+    if (owed == want) return std::nullopt;
+    std::string got;
+    for (const std::string& text : owed) got += (got.empty() ? "" : " ") + Escape(text);
+    return "owed " + (got.empty() ? std::string("none") : got);
   }
   std::optional<std::string> Posted(std::string_view args) {
     std::string got;
@@ -265,7 +279,7 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
         {"row", &ScriptTest::Row},         {"cell", &ScriptTest::Cell},
         {"wide", &ScriptTest::Wide},       {"tab", &ScriptTest::Tab},
         {"reply", &ScriptTest::Reply},     {"posted", &ScriptTest::Posted},
-        {"beeps", &ScriptTest::Beeps},
+        {"owed", &ScriptTest::Owed},       {"beeps", &ScriptTest::Beeps},
     };
     return table;
   }

@@ -16,7 +16,7 @@ TermTest::~TermTest() { ResetProgramState(); }
 void TermTest::NewScreen(int width, int height) {
   ResetProgramState();
   AnsTables = ShippedTables();
-  ReplyText.clear();
+  OwedReplies.Clear();
   owner.Events.clear();
   if (term != nullptr) {
     owner.Remove(term);

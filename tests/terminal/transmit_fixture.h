@@ -49,7 +49,7 @@ class TransmitTest : public TvTest {
     ResetBatchState();
     ClearHistory();
     SendLine.clear();
-    ReplyText.clear();
+    OwedReplies.Clear();
     // Each byte sleeps 1 ms on the fake clock: free, and it marks in the
     // sleep log where every byte went out.
     CharDelay = 1;

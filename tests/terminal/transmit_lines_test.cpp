@@ -127,20 +127,31 @@ TEST_F(TransmitTest, EscapeEndsRunningOrPausedBatchAtEveryLevelAndIsSent) {
   }
 }
 
-TEST_F(TransmitTest, AnswerBackFollowsAHundredMillisecondPause) {
+TEST_F(TransmitTest, RepliesGoOutWhenDueWithoutAWait) {
+  // A screen's status answer and ESC ENQ, noted in the same pass (the screen
+  // interprets before the scroll-back watches): the status answer 100 ms
+  // later, the answer-back 100 ms after that; the window never sleeps for them.
   unsetenv("KORVELT_ANSWERBACK");
-  Command(evTermCommand, cmAnswerBack);
-  EXPECT_EQ(Sent(), std::string("\x02KORVELT  \x0D\x04"));
-  EXPECT_EQ(transcript, "<100>" + std::string(12, '.'));
-}
-
-TEST_F(TransmitTest, TermReplySendsExactlyReplyTextAfterAPause) {
   Config.LinkMode = kLinkVax;
-  ReplyText = "\x1B[0n";
-  TEvent event = Command(evTermCommand, cmTermReply);
-  EXPECT_EQ(event.what, evNothing);
+  SendReply("\x1B[0n");
+  EnquirySeen = true;
+  window->AnswerRequests();
+  EXPECT_FALSE(EnquirySeen);
+  EXPECT_EQ(window->MillisToReply(), 100);
+  pacing.Advance(99);
+  window->AnswerRequests();
+  EXPECT_EQ(Sent(), "");
+  pacing.Advance(1);
+  window->AnswerRequests();
   EXPECT_EQ(Sent(), "\x1B[0n");
-  EXPECT_EQ(transcript, "<100>....");
+  EXPECT_EQ(transcript, "....");
+  window->AnswerRequests();
+  EXPECT_EQ(Sent(), "") << "one reply a pause";
+  pacing.Advance(100);
+  window->AnswerRequests();
+  EXPECT_EQ(Sent(), std::string("\x02KORVELT  \x0D\x04"));
+  EXPECT_EQ(transcript, std::string(12, '.'));
+  EXPECT_EQ(window->MillisToReply(), -1);
 }
 
 // The exchange's output as the device takes it on an idle pass.
