@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kChunk = 1000;
 
 bool InsideGrid(const TTermScreen& s) {
-  return s.CurX >= 0 && s.CurX < TTermScreen::kColumns && s.CurY >= 0 && s.CurY < TTermScreen::kRows &&
+  return s.CurX >= 0 && s.CurX < TTermScreen::kLineColumns && s.CurY >= 0 && s.CurY < TTermScreen::kRows &&
          s.MarginTop >= 0 && s.MarginTop <= s.MarginBottom && s.MarginBottom < TTermScreen::kRows;
 }
 

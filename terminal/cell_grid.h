@@ -1,5 +1,6 @@
-// The cell grid of the terminal screen: 48 rows of 82 cell words, reached
-// through a map of row indices so that scrolling moves indices, not cells.
+// The cell grid of the terminal screen: 48 rows of 132 cell words (the
+// widest line a host writes), reached through a map of row indices so that
+// scrolling moves indices, not cells.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -9,7 +10,7 @@
 class TCellGrid {
  public:
   static constexpr int kRows = 48;
-  static constexpr int kColumns = 82;
+  static constexpr int kColumns = 132;
   // Low byte: CP437 character; high byte: PC text attribute.
   using TRow = std::uint16_t[kColumns];
 

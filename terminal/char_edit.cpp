@@ -11,9 +11,9 @@
 namespace {
 
 // p1 characters (0 counts as 1) as cells, at most the cells from the cursor
-// to the row's end; 0 when the cursor stands beyond the grid.
+// to the line's end.
 int CellsAtCursor(const TTermScreen& s) {
-  const int room = s.Columns() - s.CurX;
+  const int room = s.LineColumns() - s.CurX;
   if (room <= 0) return 0;
   const int count = std::max<int>(s.Step.Params[0], 1) * (s.WideLine[s.CurY] ? 2 : 1);
   return std::min(count, room);
@@ -32,6 +32,6 @@ void DeleteChars(TTermScreen& s) {
   const int cells = CellsAtCursor(s);
   if (cells == 0) return;
   std::uint16_t* row = s.Cells[s.CurY];
-  std::copy(row + s.CurX + cells, row + s.Columns(), row + s.CurX);
-  BlankCells(s, s.CurY, s.Columns() - cells, s.Columns() - 1, s.EraseAttr);
+  std::copy(row + s.CurX + cells, row + s.LineColumns(), row + s.CurX);
+  BlankCells(s, s.CurY, s.LineColumns() - cells, s.LineColumns() - 1, s.EraseAttr);
 }

@@ -21,13 +21,13 @@ void Backspace(TTermScreen& s) {
   const int times = s.WideLine[s.CurY] ? 2 : 1;
   for (int i = 0; i < times && s.CurX > 0; ++i) {
     --s.CurX;
-    if (erase) s.Cells[s.CurY][s.CurX] = CellOf(s.Attr, ' ');
+    if (erase) BlankCells(s, s.CurY, s.CurX, s.CurX, s.Attr);
   }
 }
 
 // Without tab stops the cursor goes to the last column.
 void Tab(TTermScreen& s) {
-  const int last = s.Columns() - 1;
+  const int last = s.LineColumns() - 1;
   if (s.CurX >= last - 1) return;
   do ++s.CurX;
   while (!s.TabStops[s.CurX] && s.CurX != last);

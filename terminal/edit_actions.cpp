@@ -7,11 +7,11 @@ namespace {
 
 int P1(const TTermScreen& s) { return s.Step.Params[0]; }
 
-// Rows first..last := EraseAttr + space across the usable columns, and
+// Rows first..last := EraseAttr + space across the line's columns, and
 // single width again.
 void EraseRows(TTermScreen& s, int first, int last) {
   for (int row = first; row <= last; ++row) {
-    BlankCells(s, row, 0, s.Columns() - 1, s.EraseAttr);
+    BlankCells(s, row, 0, s.LineColumns() - 1, s.EraseAttr);
     s.WideLine[row] = false;
   }
 }
@@ -38,20 +38,19 @@ void EraseDisplay(TTermScreen& s) {
 // whole lose their double width. The VT52 mode changes nothing: its erase to
 // the end of the screen is the form 0.
 void EraseInDisplay(TTermScreen& s) {
-  const int x = std::min<int>(s.CurX, s.Columns() - 1);
   if (P1(s) == 2) {
     EraseRows(s, 0, s.Rows() - 1);
   } else if (P1(s) == 0) {
-    BlankCells(s, s.CurY, x, s.Columns() - 1, s.EraseAttr);
+    BlankCells(s, s.CurY, s.CurX, s.LineColumns() - 1, s.EraseAttr);
     EraseRows(s, s.CurY + 1, s.Rows() - 1);
   } else if (P1(s) == 1) {
     EraseRows(s, 0, s.CurY - 1);
-    BlankCells(s, s.CurY, 0, x, s.EraseAttr);
+    BlankCells(s, s.CurY, 0, s.CurX, s.EraseAttr);
   }
 }
 
 void EraseLine(TTermScreen& s) {
-  const int last = s.Columns() - 1;
+  const int last = s.LineColumns() - 1;
   const int mode = s.Vt52Mode ? 0 : P1(s);
   if (mode == 0) BlankCells(s, s.CurY, s.CurX, last, s.EraseAttr);
   if (mode == 1) BlankCells(s, s.CurY, 0, s.CurX, s.EraseAttr);

@@ -32,17 +32,20 @@ constexpr TPrivateMode kPrivateModes[] = {
     {7, [](TTermScreen& s) -> bool& { return s.AutoWrap; }, true},
 };
 
-// The grid keeps its width, but a change of the column mode, either way,
-// clears the screen, homes the cursor and resets the margins, as a VT100
-// does: hosts that switch it expect the empty screen.
-void ChangeColumnMode(TTermScreen& s) {
+// The screen keeps its width, but the lines are 132 columns long while the
+// host's 132-column mode is set (what lies beyond the shown columns is kept,
+// not drawn). A change of the column mode, either way, clears the screen,
+// homes the cursor and resets the margins, as a VT100 does: hosts that
+// switch it expect the empty screen.
+void ChangeColumnMode(TTermScreen& s, bool set) {
+  s.ColumnMode132 = set;
   s.MarginTop = 0;
   s.MarginBottom = static_cast<std::int16_t>(s.Rows() - 1);
   s.ClearPending = true;
 }
 
 void ChangePrivateMode(TTermScreen& s, bool set) {
-  if (P1(s) == kColumnMode) ChangeColumnMode(s);
+  if (P1(s) == kColumnMode) ChangeColumnMode(s, set);
   for (const TPrivateMode& m : kPrivateModes)
     if (m.Mode == P1(s)) m.Flag(s) = set == m.SetValue;
 }
@@ -81,6 +84,7 @@ void Reset(TTermScreen& s) {
   s.ClearPending = true;
   s.AutoWrap = true;
   s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = s.InsertMode = false;
+  s.ColumnMode132 = false;
   Config.KeypadAppMode = Config.CursorKeyAppMode = false;
   std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);
 }

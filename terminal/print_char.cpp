@@ -3,6 +3,15 @@
 #include "terminal/char_sets.h"
 #include "terminal/screen_grid.h"
 
+namespace {
+
+// The glyph with Attr in the cursor's row, if the column is on the line.
+void PutCell(TTermScreen& screen, int column, std::uint8_t glyph) {
+  if (column < screen.LineColumns()) screen.Cells[screen.CurY][column] = CellOf(screen.Attr, glyph);
+}
+
+}  // namespace
+
 void PrintChar(TTermScreen& screen) {
   const std::uint8_t c = screen.Step.CurChar;
   if (DropTable[c]) return;
@@ -13,15 +22,14 @@ void PrintChar(TTermScreen& screen) {
   }
   const std::uint8_t set = screen.ShiftOut != 0 ? screen.G1Set : screen.G0Set;
   if (screen.InsertMode) ShiftRowRight(screen, screen.WideLine[screen.CurY] ? 2 : 1);
-  std::uint16_t* row = screen.Cells[screen.CurY];
-  row[screen.CurX] = CellOf(screen.Attr, CharSets[set][c]);
-  const int last = screen.Columns() - 1;
+  PutCell(screen, screen.CurX, CharSets[set][c]);
+  const int last = screen.LineColumns() - 1;
   if (screen.CurX < last)
     ++screen.CurX;
   else if (screen.AutoWrap)
     screen.WrapPending = true;
   if (screen.WideLine[screen.CurY] && screen.CurX < last) {
-    row[screen.CurX] = CellOf(screen.Attr, WideFillers[set][c]);
+    PutCell(screen, screen.CurX, WideFillers[set][c]);
     ++screen.CurX;
   }
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr) {
+  last = std::min(last, screen.LineColumns() - 1);
   if (first > last) return;
   std::fill(screen.Cells[row] + first, screen.Cells[row] + last + 1, CellOf(attr, ' '));
 }
 
 void ShiftRowRight(TTermScreen& screen, int cells) {
-  const int end = screen.Columns();
+  const int end = screen.LineColumns();
   if (screen.CurX + cells >= end) return;
   std::uint16_t* row = screen.Cells[screen.CurY];
   std::copy_backward(row + screen.CurX, row + end - cells, row + end);
@@ -16,14 +17,14 @@ void ShiftRowRight(TTermScreen& screen, int cells) {
 
 void ScrollRowsUp(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
-  screen.Cells.ShiftUp(top, bottom, screen.Columns());
-  BlankCells(screen, bottom, 0, screen.Columns() - 1, screen.Attr);
+  screen.Cells.ShiftUp(top, bottom, screen.LineColumns());
+  BlankCells(screen, bottom, 0, screen.LineColumns() - 1, screen.Attr);
 }
 
 void ScrollRowsDown(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
-  screen.Cells.ShiftDown(top, bottom, screen.Columns());
-  BlankCells(screen, top, 0, screen.Columns() - 1, screen.Attr);
+  screen.Cells.ShiftDown(top, bottom, screen.LineColumns());
+  BlankCells(screen, top, 0, screen.LineColumns() - 1, screen.Attr);
 }
 
 void ScrollRegionUp(TTermScreen& screen) {

@@ -6,7 +6,7 @@
 
 #include "terminal/term_screen.h"
 
-// Rows top+1..bottom move up one row across the usable columns; row bottom
+// Rows top+1..bottom move up one row across the line's columns; row bottom
 // becomes Attr + space. Nothing happens when bottom < top. WideLine stays.
 void ScrollRowsUp(TTermScreen& screen, int top, int bottom);
 // The mirror image: rows top..bottom-1 move down; row top becomes Attr + space.
@@ -28,12 +28,12 @@ void LineFeedNow(TTermScreen& screen);
 int RegionBottom(const TTermScreen& screen);
 
 // The cells of the cursor's row from the cursor on move right by `cells`;
-// what passes the row's end is lost, and the cells opened keep what they had
-// (the caller overwrites them). Nothing happens with the cursor beyond the
-// grid.
+// what passes the line's end is lost, and the cells opened keep what they
+// had (the caller overwrites them).
 void ShiftRowRight(TTermScreen& screen, int cells);
 
-// Cells first..last (inclusive) of row := attr + space.
+// Cells first..last (inclusive) of row := attr + space, as far as the line's
+// columns reach.
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr);
 
 // A cell word: the attribute in the high byte of attr, the character below.

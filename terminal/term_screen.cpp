@@ -5,8 +5,6 @@
 namespace {
 
 constexpr std::uint16_t kClearAttr = 0x0700;
-// A clear fills cells 0..80 of each row; the last column keeps what it had.
-constexpr int kClearedColumns = 81;
 
 }  // namespace
 
@@ -29,7 +27,7 @@ void TTermScreen::PerformClear() {
   CurY = OriginMode ? MarginTop : 0;
   const int last = OriginMode ? MarginBottom : kRows - 1;
   for (int row = CurY; row <= last; ++row) {
-    std::fill_n(Cells[row], kClearedColumns, fill);
+    std::fill_n(Cells[row], kColumns, fill);
     WideLine[row] = false;
   }
   Attr = kClearAttr;

@@ -1,5 +1,5 @@
-// TTermScreen: the emulated character terminal: a fixed grid of 48 x 82 cells
-// with cursor, attributes, margins, tab stops, double-width rows, character
+// TTermScreen: the emulated character terminal: a fixed grid of 48 x 132
+// cells, of which 80 columns are shown, with cursor, attributes, margins, tab stops, double-width rows, character
 // sets and modes, changed by Interpret and drawn cell by cell as it is.
 #pragma once
 #include <cstdint>
@@ -20,6 +20,10 @@ class TTermScreen : public TView {
   // The columns the screen shows and the host writes in: 80, as on a VT100,
   // however wide the view is.
   static constexpr int kShownColumns = 80;
+  // The columns of the host's 132-column mode: the cursor moves and the
+  // host writes in all of them; what lies beyond the shown columns is kept
+  // but not drawn.
+  static constexpr int kLineColumns = kColumns;
 
   // Selectable, cursor shown at (0, 0), a clear pending, autowrap on, the
   // scrolling region the whole usable area; everything else zero.
@@ -40,12 +44,15 @@ class TTermScreen : public TView {
   // interpreter sets lies within the grid.
   int Rows() const { return Size.y < 1 ? 1 : Size.y > kRows ? kRows : Size.y; }
   int Columns() const { return Size.x < 1 ? 1 : Size.x > kShownColumns ? kShownColumns : Size.x; }
+  // The columns of a line, that the cursor moves in and the editing takes:
+  // 132 in the host's 132-column mode, else the usable ones.
+  int LineColumns() const { return ColumnMode132 ? kLineColumns : Columns(); }
 
   // A clear is due at the next Draw; while it is set Interpret takes no bytes.
   bool ClearPending = false;
   // Cells[row][column]; low byte: CP437 character, high byte: attribute.
   TCellGrid Cells;
-  bool TabStops[kColumns]{};
+  bool TabStops[kLineColumns]{};
   // This view's own read index into the ring (0..8191). Set it to the ring's
   // RxHead when the view starts reading, and to 0 after every opening of the
   // port (an opening empties the ring).
@@ -69,6 +76,8 @@ class TTermScreen : public TView {
   bool RelativeOrigin = false;
   bool ReverseScreen = false;  // stored and reset, not drawn
   bool AutoWrap = false;
+  // The host's 132-column mode (private mode 3).
+  bool ColumnMode132 = false;
   bool Vt52Mode = false;
   bool WideLine[kRows]{};
   bool NewLineMode = false;

@@ -122,6 +122,7 @@ const std::vector<TField>& Fields() {
       ScreenField<&TTermScreen::RelativeOrigin>("RelativeOrigin"),
       ScreenField<&TTermScreen::ReverseScreen>("ReverseScreen"),
       ScreenField<&TTermScreen::AutoWrap>("AutoWrap"),
+      ScreenField<&TTermScreen::ColumnMode132>("ColumnMode132"),
       ScreenField<&TTermScreen::WrapPending>("WrapPending"),
       ScreenField<&TTermScreen::Vt52Mode>("Vt52Mode"),
       ScreenField<&TTermScreen::NewLineMode>("NewLineMode"),
