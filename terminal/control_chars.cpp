@@ -6,6 +6,7 @@
 #include "terminal/screen_grid.h"
 #include "terminal/command_end.h"
 #include "terminal/term_bell.h"
+#include "terminal/wide_rows.h"
 
 namespace {
 
@@ -25,12 +26,16 @@ void Backspace(TTermScreen& s) {
   }
 }
 
-// Without tab stops the cursor goes to the last column.
+// Without tab stops the cursor goes to the last column. On a double-width
+// row the stops count characters, two cells each.
 void Tab(TTermScreen& s) {
-  const int last = s.LineColumns() - 1;
-  if (s.CurX >= last - 1) return;
-  do ++s.CurX;
-  while (!s.TabStops[s.CurX] && s.CurX != last);
+  const int step = s.WideLine[s.CurY] ? 2 : 1;
+  const int last = LastColumn(s) / step;
+  int at = s.CurX / step;
+  if (at >= last - 1) return;
+  do ++at;
+  while (!s.TabStops[at] && at != last);
+  s.CurX = static_cast<std::int16_t>(at * step);
 }
 
 void LineFeed(TTermScreen& s) {

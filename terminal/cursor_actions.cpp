@@ -2,6 +2,7 @@
 
 #include "terminal/action_handlers.h"
 #include "terminal/screen_grid.h"
+#include "terminal/wide_rows.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ std::int16_t FromParam(int p, int last) { return static_cast<std::int16_t>(std::
 // The column p2 on the cursor's row, doubled on a double-width row.
 void PlaceColumn(TTermScreen& s, int column) {
   if (s.WideLine[s.CurY]) column *= 2;
-  s.CurX = static_cast<std::int16_t>(std::min(column, s.LineColumns() - 1));
+  s.CurX = static_cast<std::int16_t>(std::min(column, LastColumn(s)));
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void PlaceCursor(TTermScreen& s, int row, int column) {
 }
 
 void CursorLeft(TTermScreen& s) { s.CurX = Back(s.CurX, Count(s) * ColumnStep(s)); }
-void CursorRight(TTermScreen& s) { s.CurX = Forward(s.CurX, Count(s) * ColumnStep(s), s.LineColumns() - 1); }
+void CursorRight(TTermScreen& s) { s.CurX = Forward(s.CurX, Count(s) * ColumnStep(s), LastColumn(s)); }
 void CursorDown(TTermScreen& s) { s.CurY = Forward(s.CurY, Count(s), s.Rows() - 1); }
 void CursorUp(TTermScreen& s) { s.CurY = Back(s.CurY, Count(s)); }
 

@@ -2,6 +2,7 @@
 
 #include "terminal/action_handlers.h"
 #include "terminal/screen_grid.h"
+#include "terminal/wide_rows.h"
 
 namespace {
 
@@ -58,5 +59,5 @@ void EraseLine(TTermScreen& s) {
 }
 
 void AlignmentTest(TTermScreen& s) { s.ClearPending = s.AlignPending = true; }
-void DoubleWidth(TTermScreen& s) { s.WideLine[s.CurY] = true; }
-void SingleWidth(TTermScreen& s) { s.WideLine[s.CurY] = false; }
+void DoubleWidth(TTermScreen& s) { WidenCursorRow(s); }
+void SingleWidth(TTermScreen& s) { NarrowCursorRow(s); }

@@ -2,6 +2,7 @@
 
 #include "terminal/char_sets.h"
 #include "terminal/screen_grid.h"
+#include "terminal/wide_rows.h"
 
 namespace {
 
@@ -22,14 +23,11 @@ void PrintChar(TTermScreen& screen) {
   }
   const std::uint8_t set = screen.ShiftOut != 0 ? screen.G1Set : screen.G0Set;
   if (screen.InsertMode) ShiftRowRight(screen, screen.WideLine[screen.CurY] ? 2 : 1);
+  const bool wide = screen.WideLine[screen.CurY];
   PutCell(screen, screen.CurX, CharSets[set][c]);
-  const int last = screen.LineColumns() - 1;
-  if (screen.CurX < last)
-    ++screen.CurX;
+  if (wide) PutCell(screen, screen.CurX + 1, WideFillers[set][c]);
+  if (screen.CurX < LastColumn(screen))
+    screen.CurX = static_cast<std::int16_t>(screen.CurX + (wide ? 2 : 1));
   else if (screen.AutoWrap)
     screen.WrapPending = true;
-  if (screen.WideLine[screen.CurY] && screen.CurX < last) {
-    PutCell(screen, screen.CurX, WideFillers[set][c]);
-    ++screen.CurX;
-  }
 }
