@@ -56,13 +56,14 @@ void OriginCursorPosition(TTermScreen& s) {
   PlaceColumn(s, std::max(P2(s) - 1, 0));
 }
 
-// Both margins are limited to the usable rows; a bottom above the top means
-// the last usable row. Any margin sent puts the region in force.
+// Both margins are limited to the usable rows; a bottom not below the top
+// means the last usable row (a region is at least two rows, as on a VT100).
+// Any margin sent puts the region in force.
 void SetMargins(TTermScreen& s) {
   const int last = s.Rows() - 1;
   s.MarginTop = FromParam(P1(s), last);
   s.MarginBottom = P2(s) == 0 ? static_cast<std::int16_t>(last) : FromParam(P2(s), last);
-  if (s.MarginBottom < s.MarginTop) s.MarginBottom = static_cast<std::int16_t>(last);
+  if (s.MarginBottom <= s.MarginTop) s.MarginBottom = static_cast<std::int16_t>(last);
   s.OriginMode = P1(s) > 0 || P2(s) > 0;
   s.CurX = 0;
   s.CurY = s.OriginMode ? s.MarginTop : 0;
