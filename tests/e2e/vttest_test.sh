@@ -49,6 +49,17 @@ expect_screen() {
   fail "vttest screen $1"
 }
 
+# wait_for_host BYTES: waits until vttest has written more than BYTES, its
+# answer to the keys of a step whose screen is not compared.
+wait_for_host() {
+  local i
+  for ((i = 0; i < 150; i++)); do
+    [ "$(host_bytes)" -gt "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "vttest did not answer"
+}
+
 # record_screen NAME: stores the window's rows once they show something and
 # stayed still for two seconds.
 record_screen() {
@@ -82,7 +93,13 @@ while read -r keys screen; do
   [ "$keys" = "-" ] || before=$(host_bytes)
   # shellcheck disable=SC2086  # the keys are separate tmux key names
   [ "$keys" = "-" ] || e2e_keys ${keys//+/ }
-  if [ -n "${VTTEST_RECORD:-}" ]; then record_screen "$screen"; else expect_screen "$screen" "$before"; fi
+  if [ "$screen" = "-" ]; then
+    wait_for_host "$before"
+  elif [ -n "${VTTEST_RECORD:-}" ]; then
+    record_screen "$screen"
+  else
+    expect_screen "$screen" "$before"
+  fi
 done <"$fixtures/steps.txt"
 
 # 0 ends vttest, and the relay with it.
