@@ -3,7 +3,6 @@
 #include "core/program_state.h"
 #include "logging/auto_log_name.h"
 #include "logging/log_reader.h"
-#include "tv/event_queue.h"
 
 namespace {
 
@@ -12,15 +11,10 @@ constexpr char kNoLogTitle[] = "NO LOGFILE!";
 
 void RefreshStatus() { RefreshFlags |= kRefreshStatusLine; }
 
-// The printer's time: the event queue's clock, or none (0) without one.
-std::int64_t PrinterNow() {
-  const platform::Clock* clock = TEventQueue::Clock();
-  return clock != nullptr ? clock->Millis() : 0;
-}
-
 }  // namespace
 
-TLogFile::TLogFile(bool keepFailedName) : keepFailedName_(keepFailedName) {
+TLogFile::TLogFile(const platform::Clock* clock, bool keepFailedName)
+    : clock_(clock), keepFailedName_(keepFailedName) {
   if (Config.LogMode == kLogModeFile)
     OpenLog(kLogAppend);
   else if (Config.LogMode == kLogModeAutomatic)
@@ -51,8 +45,8 @@ void TLogFile::OpenLog(std::uint16_t kind) {
         Config.LogMode = kLogModeFile;
       break;
     case kLogAutomatic:
-      if (const platform::Clock* clock = TEventQueue::Clock()) {
-        Config.LogName.Assign(AutoLogName(Config.LogName.Str(), clock->Date()));
+      if (clock_ != nullptr) {
+        Config.LogName.Assign(AutoLogName(Config.LogName.Str(), clock_->Date()));
         OpenAppending(kLogModeAutomatic);
       }
       break;
@@ -131,3 +125,5 @@ bool TLogFile::ReadBack(std::size_t keep, const std::function<void(const std::st
 std::string LogTitle() {
   return Config.LogMode != kLogModeOff ? Config.LogName.Str() : std::string(kNoLogTitle);
 }
+
+std::int64_t TLogFile::PrinterNow() const { return clock_ != nullptr ? clock_->Millis() : 0; }

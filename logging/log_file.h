@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "logging/log_output.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
 
 // The values of Config.LogMode.
@@ -32,9 +33,11 @@ class TLogFile {
   // other value turns logging off) and,
   // when Config.PrinterOn is set, the printer (PrinterOn is cleared when it
   // cannot be opened).
-  // keepFailedName: a log that cannot be opened for appending keeps its
-  // name in LogName (tried again at the next start) instead of losing it.
-  explicit TLogFile(bool keepFailedName = false);
+  // clock: the date of the automatic log and the printer's time (none:
+  // no automatic log, time 0). keepFailedName: a log that cannot be opened
+  // for appending keeps its name in LogName (tried again at the next start)
+  // instead of losing it.
+  explicit TLogFile(const platform::Clock* clock, bool keepFailedName = false);
   // Closes the log and the printer (waiting a bounded time for a command)
   // without touching Config, so the saved modes resume at the next start.
   // Lines not yet written go to the log first.
@@ -47,7 +50,7 @@ class TLogFile {
   //    on failure LogName := "" (unless keepFailedName).
   //  kLogAnew: creates LogName anew: LogMode 1; on failure LogName stays.
   //  kLogAutomatic: LogName := the day's automatic name in LogName's
-  //    directory (date of TEventQueue::Clock()), then as kLogAppend but
+  //    directory (date of the clock), then as kLogAppend but
   //    LogMode 2.
   // Without a LogName, with another kind or without a clock logging stays
   // off. Always sets the status-line bit.
@@ -94,6 +97,8 @@ class TLogFile {
  private:
   void OpenAppending(std::uint8_t mode);
   void PrinterError();
+  // The printer's time: the clock's, or 0 without one.
+  std::int64_t PrinterNow() const;
   // Writes what waits for the log in one write; an error is a log error.
   void WritePending();
 
@@ -101,6 +106,7 @@ class TLogFile {
   std::string pending_;  // lines for the log, each ended CR LF
   bool holding_ = false;
   platform::Printer printer_;
+  const platform::Clock* clock_;
   bool keepFailedName_;
 };
 

@@ -33,7 +33,7 @@ TTermDevice::TTermDevice(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
                          platform::Clock& clock, platform::Waiter& waiter, const TTermRules& rules)
     : TTerminal(bounds, hScrollBar, vScrollBar, kBufSize),
       Port(clock, waiter),
-      Log(std::make_unique<TLogFile>(rules.KeepFailedLogName)),
+      Log(std::make_unique<TLogFile>(&clock, rules.KeepFailedLogName)),
       Parser(std::make_unique<TSeqParser>()),
       Rules(rules),
       clock_(clock) {

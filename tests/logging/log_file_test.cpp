@@ -34,7 +34,7 @@ TEST_F(LogFileTest, AppendKeepsTheContentsAndAnewEmptiesThem) {
     if (c.Exists) WriteText("run.log", "OLD\r\n");
     UseLog("run.log");
     RefreshFlags = 0;
-    TLogFile log;
+    TLogFile log(&clock);
     log.OpenLog(c.Kind);
     EXPECT_EQ(Config.LogMode, 1) << c.Kind;
     EXPECT_EQ(Config.LogName.Str(), "run.log");
@@ -47,7 +47,7 @@ TEST_F(LogFileTest, AppendKeepsTheContentsAndAnewEmptiesThem) {
 // Every line is in the file when LogLine returns, bytes as received.
 TEST_F(LogFileTest, EveryLineIsInTheFileWhenLogLineReturns) {
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   const std::string lines[] = {"FIRST", "", "\xC4\xB3 \x1B[0m\r", "LAST"};
   std::string expected;
@@ -62,7 +62,7 @@ TEST_F(LogFileTest, EveryLineIsInTheFileWhenLogLineReturns) {
 // so many that they pass kHeldMax go at once; after it lines go at once again.
 TEST_F(LogFileTest, HeldLinesGoToTheFileTogetherAtWriteHeld) {
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.HoldLines();
   log.LogLine("ONE");
@@ -90,7 +90,7 @@ TEST_F(LogFileTest, HeldLinesGoToTheFileTogetherAtWriteHeld) {
 TEST_F(LogFileTest, HeldLinesAreWrittenBeforeTheLogCloses) {
   UseLog("run.log");
   {
-    TLogFile log;
+    TLogFile log(&clock);
     log.OpenLog(kLogAnew);
     log.HoldLines();
     log.LogLine("BEFORE CLOSE");
@@ -105,7 +105,7 @@ TEST_F(LogFileTest, HeldLinesAreWrittenBeforeTheLogCloses) {
 
 TEST_F(LogFileTest, EmptyLineIsAnEmptyTextLine) {
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.LogLine("A");
   log.LogLine("");
@@ -132,7 +132,7 @@ TEST_F(LogFileTest, FailedOpensLeaveLoggingOff) {
   for (const Case& c : cases) {
     UseLog(c.LogName);
     RefreshFlags = 0;
-    TLogFile log;
+    TLogFile log(&clock);
     log.OpenLog(c.Kind);
     EXPECT_EQ(Config.LogMode, 0) << c.LogName << " " << c.Kind;
     EXPECT_EQ(Config.LogName.Str(), c.NameAfter) << c.LogName << " " << c.Kind;
@@ -146,7 +146,7 @@ TEST_F(LogFileTest, FailedOpensLeaveLoggingOff) {
 // An open that fails closes the log open before: nothing more goes there.
 TEST_F(LogFileTest, FailedOpenStopsTheLogOpenBefore) {
   UseLog("first.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.LogLine("A");
   Config.LogName.Assign("missing/second.log");
@@ -158,7 +158,7 @@ TEST_F(LogFileTest, FailedOpenStopsTheLogOpenBefore) {
 
 TEST_F(LogFileTest, WriteErrorTurnsLoggingOffButKeepsTheName) {
   UseLog("full.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAppend);
   ASSERT_EQ(Config.LogMode, 1);
   RefreshFlags = 0;
@@ -177,7 +177,7 @@ TEST_F(LogFileTest, WriteErrorTurnsLoggingOffButKeepsTheName) {
 TEST_F(LogFileTest, WriteErrorOfTheLogLeavesThePrinterEcho) {
   WriteText("full.log", "0123456789");
   UseLog("full.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAppend);
   log.OpenPrinter();
   {
@@ -194,7 +194,7 @@ TEST_F(LogFileTest, AutomaticLogIsTheDaysFileInTheDirectoryOfTheLogName) {
   std::filesystem::create_directory("logs");
   WriteText("logs/000101SA.LOG", "EARLIER\r\n");
   UseLog("logs/ANY.LOG");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAutomatic);
   EXPECT_EQ(Config.LogMode, 2);
   EXPECT_EQ(Config.LogName.Str(), "logs/000101SA.LOG");
@@ -207,7 +207,7 @@ TEST_F(LogFileTest, AutomaticLogIsTheDaysFileInTheDirectoryOfTheLogName) {
 // The automatic log is named once; a new day needs a new opening.
 TEST_F(LogFileTest, AutomaticLogKeepsItsFileWhenTheDateChanges) {
   UseLog("ANY.LOG");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAutomatic);
   clock.SetDate({2000, 1, 2, 0});
   log.LogLine("A");
@@ -217,9 +217,8 @@ TEST_F(LogFileTest, AutomaticLogKeepsItsFileWhenTheDateChanges) {
 }
 
 TEST_F(LogFileTest, AutomaticLogNeedsAClock) {
-  TEventQueue::Uninstall();
   UseLog("ANY.LOG");
-  TLogFile log;
+  TLogFile log(nullptr);
   log.OpenLog(kLogAutomatic);
   EXPECT_EQ(Config.LogMode, 0);
   EXPECT_EQ(Entries(), std::set<std::string>{});
@@ -244,7 +243,7 @@ TEST_F(LogFileTest, ConstructionResumesTheSavedMode) {
     for (const auto& name : Entries()) std::filesystem::remove(name);
     WriteText(c.LogName, "OLD\r\n");
     UseLog(c.LogName, c.Mode);
-    TLogFile log;
+    TLogFile log(&clock);
     log.LogLine("NEW");
     EXPECT_EQ(Config.LogMode, c.ModeAfter) << int{c.Mode};
     if (c.FileWritten != nullptr) {
@@ -261,7 +260,7 @@ TEST_F(LogFileTest, ConstructionResumesTheSavedMode) {
 TEST_F(LogFileTest, DestructionKeepsTheSavedModes) {
   UseLog("run.log", 1);
   Config.PrinterOn = true;
-  { TLogFile log; }
+  { TLogFile log(&clock); }
   EXPECT_EQ(Config.LogMode, 1);
   EXPECT_TRUE(Config.PrinterOn);
   EXPECT_EQ(Config.LogName.Str(), "run.log");
@@ -284,12 +283,12 @@ TEST_F(LogFileTest, TitleFollowsTheLogState) {
 TEST_F(LogFileTest, ReadBackGivesTheRunningLogAndLoggingGoesOn) {
   UseLog("run.log", 1);
   {
-    TLogFile before;
+    TLogFile before(&clock);
     before.LogLine("ONE");
     before.LogLine("");
     before.LogLine("TWO");
   }
-  TLogFile after;
+  TLogFile after(&clock);
   Lines lines;
   EXPECT_TRUE(after.ReadBack(65000, [&](const std::string& line) { lines.push_back(line); }));
   EXPECT_EQ(lines, (Lines{"ONE", "", "TWO"}));
@@ -300,7 +299,7 @@ TEST_F(LogFileTest, ReadBackGivesTheRunningLogAndLoggingGoesOn) {
 TEST_F(LogFileTest, ReadBackReadsNothingWhileLoggingIsOff) {
   WriteText("run.log", "OLD\r\n");
   UseLog("run.log", 0);
-  TLogFile log;
+  TLogFile log(&clock);
   int calls = 0;
   EXPECT_FALSE(log.ReadBack(65000, [&](const std::string&) { ++calls; }));
   EXPECT_EQ(calls, 0);
@@ -315,7 +314,7 @@ namespace {
 // replaced file. Without a replacement, nothing is reopened.
 TEST_F(LogFileTest, TheLogFollowsItsNameWhenTheFileIsReplaced) {
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.LogLine("BEFORE");
   log.FollowLogName();

@@ -1,6 +1,6 @@
 // A fixture for the log object: a fresh temporary directory as the current
 // directory, the program state at its defaults with RefreshFlags cleared (so
-// a test sees the bit set), a fake clock on Saturday 1 January 2000 and the
+// a test sees the bit set), a fake clock on Saturday 1 January 2000 for the log and the
 // printer on the file "printer.txt" of the directory.
 #pragma once
 #include <cstdlib>
@@ -11,7 +11,6 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/printer.h"
 #include "tests/support/temp_dir_fixture.h"
-#include "tv/event_queue.h"
 
 // Sets an environment variable for its lifetime (nullptr: unset it).
 class ScopedEnv {
@@ -42,12 +41,8 @@ class LogTest : public TempDirTest {
     ResetProgramState();
     RefreshFlags = 0;
     clock.SetDate({2000, 1, 1, 6});
-    TEventQueue::Install(nullptr, nullptr, &clock);
   }
-  ~LogTest() override {
-    TEventQueue::Uninstall();
-    ResetProgramState();
-  }
+  ~LogTest() override { ResetProgramState(); }
 
   static void UseLog(const std::string& name, std::uint8_t mode = 0) {
     Config.LogName.Assign(name);

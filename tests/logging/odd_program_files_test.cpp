@@ -59,7 +59,7 @@ bool AnsTablesAreZero() {
 bool LogStaysOff() {
   Config.LogName.Assign("SESSION.LOG");
   Config.LogMode = kLogModeFile;
-  TLogFile log;
+  TLogFile log(nullptr);  // a log file needs no clock
   return Config.LogMode == kLogModeOff && !log.LogOpen();
 }
 
@@ -84,7 +84,7 @@ TEST_F(OddProgramFileTest, TheLogReplacedByAnOddFileTurnsLoggingOff) {
   for (const OddFile& odd : kOddFiles) {
     UseLog("SESSION.LOG");
     std::filesystem::remove_all("SESSION.LOG");
-    TLogFile log;
+    TLogFile log(&clock);
     log.OpenLog(kLogAppend);
     ASSERT_EQ(Config.LogMode, kLogModeFile) << odd.what;
     ASSERT_TRUE(MakeOddFile("SESSION.LOG", odd.kind)) << odd.what;

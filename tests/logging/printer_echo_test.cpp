@@ -30,7 +30,7 @@ class DefaultPipeSignal {
 };
 
 TEST_F(PrinterEchoTest, OpenPrinterTurnsTheEchoOn) {
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenPrinter();
   EXPECT_TRUE(Config.PrinterOn);
   EXPECT_TRUE(StatusRefreshed());
@@ -42,7 +42,7 @@ TEST_F(PrinterEchoTest, OpenPrinterTurnsTheEchoOn) {
 // Logging off and the echo on: lines go to the printer only.
 TEST_F(PrinterEchoTest, WithLoggingOffLinesGoToThePrinterOnly) {
   UseLog("run.log", 0);
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenPrinter();
   log.LogLine("ONLY PRINTED");
   EXPECT_EQ(ReadText("printer.txt"), "ONLY PRINTED\r\n");
@@ -51,7 +51,7 @@ TEST_F(PrinterEchoTest, WithLoggingOffLinesGoToThePrinterOnly) {
 
 TEST_F(PrinterEchoTest, LogAndPrinterGetTheSameLines) {
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.OpenPrinter();
   log.LogLine("BOTH");
@@ -60,7 +60,7 @@ TEST_F(PrinterEchoTest, LogAndPrinterGetTheSameLines) {
 }
 
 TEST_F(PrinterEchoTest, ClosePrinterTurnsTheEchoOff) {
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenPrinter();
   log.LogLine("A");
   RefreshFlags = 0;
@@ -74,7 +74,7 @@ TEST_F(PrinterEchoTest, ClosePrinterTurnsTheEchoOff) {
 
 TEST_F(PrinterEchoTest, PrinterThatCannotBeOpenedLeavesTheEchoOff) {
   printer.Set("missing/printer.txt");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenPrinter();
   EXPECT_FALSE(Config.PrinterOn);
   EXPECT_TRUE(StatusRefreshed());
@@ -83,7 +83,7 @@ TEST_F(PrinterEchoTest, PrinterThatCannotBeOpenedLeavesTheEchoOff) {
 TEST_F(PrinterEchoTest, WriteErrorTurnsTheEchoOff) {
   printer.Set("/dev/full");
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.OpenPrinter();
   ASSERT_TRUE(Config.PrinterOn);
@@ -99,7 +99,7 @@ TEST_F(PrinterEchoTest, WriteErrorTurnsTheEchoOff) {
 
 // Without a printer opened, a saved echo flag goes off at the first line.
 TEST_F(PrinterEchoTest, EchoFlagWithoutAnOpenPrinterGoesOffAtTheFirstLine) {
-  TLogFile log;
+  TLogFile log(&clock);
   Config.PrinterOn = true;
   log.LogLine("A");
   EXPECT_FALSE(Config.PrinterOn);
@@ -109,7 +109,7 @@ TEST_F(PrinterEchoTest, EchoFlagWithoutAnOpenPrinterGoesOffAtTheFirstLine) {
 // A saved echo resumes at start, as a saved log does.
 TEST_F(PrinterEchoTest, SavedEchoReopensThePrinterAtConstruction) {
   Config.PrinterOn = true;
-  TLogFile log;
+  TLogFile log(&clock);
   EXPECT_TRUE(Config.PrinterOn);
   log.LogLine("RESUMED");
   EXPECT_EQ(ReadText("printer.txt"), "RESUMED\r\n");
@@ -118,13 +118,13 @@ TEST_F(PrinterEchoTest, SavedEchoReopensThePrinterAtConstruction) {
 TEST_F(PrinterEchoTest, SavedEchoWithoutAPrinterIsClearedAtConstruction) {
   printer.Set("missing/printer.txt");
   Config.PrinterOn = true;
-  TLogFile log;
+  TLogFile log(&clock);
   EXPECT_FALSE(Config.PrinterOn);
 }
 
 TEST_F(PrinterEchoTest, PipeTargetFeedsTheCommand) {
   printer.Set("|cat > piped.txt");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenPrinter();
   ASSERT_TRUE(Config.PrinterOn);
   log.LogLine("A");
@@ -141,7 +141,7 @@ TEST_F(PrinterEchoTest, CommandThatEndsTurnsTheEchoOffAndTheProcessLivesOn) {
   DefaultPipeSignal defaultPipeSignal;
   printer.Set("|true");
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.OpenPrinter();
   ASSERT_TRUE(Config.PrinterOn);
@@ -165,7 +165,7 @@ TEST_F(PrinterEchoTest, CommandThatEndsTurnsTheEchoOffAndTheProcessLivesOn) {
 TEST_F(PrinterEchoTest, APrinterThatStopsTakingDataTurnsTheEchoOff) {
   printer.Set("|exec sleep 100000");
   UseLog("run.log");
-  TLogFile log;
+  TLogFile log(&clock);
   log.OpenLog(kLogAnew);
   log.OpenPrinter();
   ASSERT_TRUE(Config.PrinterOn);
