@@ -8,19 +8,20 @@
 #include <string>
 #include <thread>
 
+#include "platform/fake/pty.h"
+#include "platform/fake/test_waiter.h"
 #include "platform/system_clock.h"
 #include "serial/com_port.h"
-#include "tests/serial/pty_fixture.h"
 
 namespace {
 
 constexpr std::size_t kBytesPerRound = 8 << 20;
 
 void BM_SerialReceive(benchmark::State& state) {
-  serial::Pty pty;
+  platform::Pty pty;
   setenv("KORVELT_COM1", pty.Path.c_str(), 1);
   platform::SystemClock clock;
-  serial::TestWaiter waiter;
+  platform::TestWaiter waiter;
   serial::TComPort port(clock, waiter);
   if (!port.Open(1, 0x03, false, false)) {
     state.SkipWithError(port.LastError().c_str());

@@ -18,12 +18,16 @@
 #include <vector>
 
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/pty.h"
+#include "platform/fake/test_waiter.h"
 #include "platform/system_clock.h"
 #include "platform/uucp_lock.h"
-#include "tests/serial/pty_fixture.h"
 
 namespace serial {
 namespace {
+
+using platform::Pty;
+using platform::TestWaiter;
 
 constexpr std::uint8_t k9600 = 12;
 constexpr std::uint8_t k8N1 = 0x03;

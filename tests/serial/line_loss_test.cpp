@@ -14,13 +14,17 @@
 #include <thread>
 
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/pty.h"
+#include "platform/fake/test_waiter.h"
 #include "platform/uucp_lock.h"
 #include "serial/com_port.h"
-#include "tests/serial/pty_fixture.h"
 #include "tests/support/temp_files.h"
 
 namespace serial {
 namespace {
+
+using platform::Pty;
+using platform::TestWaiter;
 
 namespace fs = std::filesystem;
 

@@ -7,12 +7,10 @@
 
 #include <cstring>
 
-#include "tests/serial/pty_fixture.h"
+#include "platform/fake/pty.h"
 
 namespace platform {
 namespace {
-
-using serial::Pty;
 
 termios2 SettingsOf(int fd) {
   termios2 t{};

@@ -14,10 +14,11 @@
 #include "core/send_line.h"
 #include "core/batch_state.h"
 #include "platform/fake/fake_clock.h"
+#include "platform/fake/pty.h"
+#include "platform/fake/test_waiter.h"
 #include "terminal/command_end.h"
 #include "terminal/term_reply.h"
 #include "terminal/term_window.h"
-#include "tests/serial/pty_fixture.h"
 #include "tests/terminal/term_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/history_list.h"
@@ -106,9 +107,9 @@ class TransmitTest : public TvTest {
     return event;
   }
 
-  serial::Pty pty;
+  platform::Pty pty;
   SleepLogClock pacing;
-  serial::TestWaiter portWaiter;
+  platform::TestWaiter portWaiter;
   TEventLog owner;
   TTermWindow* window = nullptr;
   // The sleep log of the bytes that the last Sent() returned.
