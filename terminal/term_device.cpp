@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/saver_state.h"
+#include "terminal/password_prompt.h"
 #include "terminal/receive_watchers.h"
 #include "terminal/vt52_address.h"
 
@@ -173,11 +174,18 @@ int TTermDevice::Filtered(std::uint8_t c) {
 void TTermDevice::KeepInLine(std::uint8_t c, int& lines) {
   if (c == kLineFeed) {
     Log->LogLine(CurLine);
+    LastLine.swap(CurLine);
     CurLine.clear();
     ++lines;
   } else if (CurLine.size() < kMaxLine) {
     CurLine.push_back(static_cast<char>(c));
   }
+}
+
+bool TTermDevice::PasswordAsked() const {
+  if (PasswordRequest.Asked()) return true;
+  bool blank = CurLine.find_first_not_of(' ') == std::string::npos;
+  return EndsInPasswordPrompt(blank ? LastLine : CurLine);
 }
 
 void TTermDevice::MakeRoom(std::size_t amount, int& lines) {

@@ -68,6 +68,12 @@ class TTermDevice : public TTerminal {
   std::uint8_t PromptPos[5];
   TPasswordRequestWatch PasswordRequest;
   std::string CurLine;
+  // The line completed before CurLine.
+  std::string LastLine;
+  // The exchange has asked for a password: its request is the last thing
+  // received (PasswordRequest), or the last line received (CurLine, or
+  // LastLine while CurLine holds only blanks) ends in a password prompt.
+  bool PasswordAsked() const;
   serial::TComPort Port;
   std::unique_ptr<TLogFile> Log;
   TStep FilterStep;
@@ -91,7 +97,7 @@ class TTermDevice : public TTerminal {
   std::string CutLines(const std::uint8_t* bytes, std::size_t count, int& lines);
   // The received byte as it goes on, or -1 when the filter removes it.
   int Filtered(std::uint8_t c);
-  // A line feed logs CurLine and empties it; any other byte is added to it.
+  // A line feed logs CurLine and makes it LastLine; any other byte is added to it.
   void KeepInLine(std::uint8_t c, int& lines);
   // Drops the oldest lines until amount bytes fit; lines counts the drops.
   void MakeRoom(std::size_t amount, int& lines);

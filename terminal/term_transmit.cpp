@@ -93,7 +93,7 @@ void TTermWindow::SendEnter(std::uint8_t lineMode) {
   std::uint8_t end = Config.LinkMode < Rules.LineEnd.size() ? Rules.LineEnd[Config.LinkMode] : kCr;
   if (end != 0) SendByte(end);
   // What is typed at the exchange's password request stays out of the history.
-  bool secret = Device != nullptr && Device->PasswordRequest.Asked();
+  bool secret = Device != nullptr && Device->PasswordAsked();
   if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(Rules.HistoryId, TypedLine);
   if (lineMode == kLineKeep) return;
   TypedLine.clear();

@@ -145,7 +145,7 @@ bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {
 }
 
 bool TTermWindow::PasswordWanted() {
-  if (Device != nullptr && Device->PasswordRequest.Asked()) return true;
+  if (Device != nullptr && Device->PasswordAsked()) return true;
   return AskSendPassword();
 }
 

@@ -230,6 +230,32 @@ TEST_F(TransmitTest, ALineTypedAtThePasswordRequestIsSentButNotRecorded) {
   }
 }
 
+TEST_F(TransmitTest, ALineTypedAtAPasswordPromptOfAnyFormIsNotRecorded) {
+  // "Password: " after the prompt, or with the prompt as the line before,
+  // in any of its forms; the next line received ends it.
+  struct Case {
+    const char* received;
+    bool recorded;
+  };
+  const Case cases[] = {
+      {"\r\nPassword: ", false},
+      {"\r\nENTER PASSWORD :", false},
+      {"\r\nUSER OK\r\nPASSWD: ", false},
+      {"\r\npasswd:\r\n", false},
+      {"\r\nPassword:\r\nAccepted\r\n", true},
+      {"\r\nUSER: ", true},
+  };
+  Config.LinkMode = kLinkMpt;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.received);
+    ClearHistory();
+    ReceiveText(*window, c.received);
+    Type("secret;\r");
+    EXPECT_EQ(Sent(), "SECRET;\x0D");
+    EXPECT_EQ(HistoryCount(kCommandHistoryId), c.recorded ? 1 : 0);
+  }
+}
+
 // A window that answers the question before PSW with Answer and counts it.
 class AskingWindow : public TTermWindow {
  public:
