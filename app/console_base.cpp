@@ -124,6 +124,7 @@ void TConsoleBase::CreateClipboard() { ClipWindow = CreateClipWindow(*this); }
 bool TConsoleBase::WhileChildRuns() {
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) Interpret(*ScreenWindow->Screen);
   if (TermWindow != nullptr && TermWindow->Device->ReceiveQuietly()) ReceivedDuringChild_ = true;
+  if (TermWindow != nullptr) TermWindow->Device->Port.PumpTx();
   return !platform::QuitRequested();
 }
 
@@ -185,6 +186,7 @@ void TConsoleBase::ReceivePass() {
   if (TermWindow != nullptr) {
     took = TermWindow->Device->Receive() || took;
     TermWindow->Device->Log->PollPrinter();
+    TermWindow->PumpSending();
   }
   if (pacer_.Pass(took, TEventQueue::Clock()->Millis())) ShowReceived();
   SuperviseLine();
@@ -206,9 +208,10 @@ int TConsoleBase::IdleTimeout() {
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
   int timers = IdleWaitMillis(TEventQueue::Clock()->Time());
   int retry = TermWindow != nullptr ? TermWindow->Device->Port.MillisToRetry() : -1;
+  int sending = TermWindow != nullptr ? TermWindow->Device->Port.MillisToTx() : -1;
   int shown = pacer_.MillisToShow(TEventQueue::Clock()->Millis());
   int reply = TermWindow != nullptr ? TermWindow->MillisToReply() : -1;
-  return SoonestTimeout({clock, timers, retry, shown, reply, Saver.StepTimeout()});
+  return SoonestTimeout({clock, timers, retry, sending, shown, reply, Saver.StepTimeout()});
 }
 
 void TConsoleBase::SuperviseLine() {

@@ -37,8 +37,8 @@ class TConsoleBase : public TApplication, protected TChildHost {
   void HandleEvent(TEvent& event) override;
   // At once while the screen has bytes it can take (the rest of a page after
   // a clear) or while BatchDue; else the clock's next second, or sooner when
-  // a batch timer, a new try of the line or the showing of received bytes is
-  // due; -1 (no limit) when none has a time.
+  // a batch timer, a new try of the line, the next byte to send or the
+  // showing of received bytes is due; -1 (no limit) when none has a time.
   int IdleTimeout() override;
 
   void ShowAbout();

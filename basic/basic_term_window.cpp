@@ -98,6 +98,6 @@ void TBasicTermWindow::SendKeyNow(std::uint8_t ch) {
 // MPTMON: ESC; MMC: a break on the line. Then a running batch ends.
 void TBasicTermWindow::SendBreak() {
   if (Config.LinkMode == kLinkMpt) SendKey(kEscChar, 0, kLineKeep, false);
-  else if (Device != nullptr) Device->Port.SendBreak();
+  else if (Device != nullptr) Device->Port.QueueBreak();
   if (BatchState != kBatchIdle) BasicBatchEnd();
 }

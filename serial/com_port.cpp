@@ -1,23 +1,11 @@
 #include "serial/com_port.h"
 
 #include <algorithm>
-#include <chrono>
 
-#include "platform/signals.h"
 #include "serial/com_mode.h"
 #include "serial/line_tables.h"
 
 namespace serial {
-
-namespace {
-
-int MillisSince(std::chrono::steady_clock::time_point start) {
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now() - start)
-                              .count());
-}
-
-}  // namespace
 
 TComPort::TComPort(platform::Clock& clock, platform::Waiter& waiter, TComLimits limits)
     : clock_(clock), waiter_(waiter), limits_(limits), receiver_(ring_, flow_, waiter) {}
@@ -48,7 +36,6 @@ bool TComPort::Start(std::string& reason) {
   if (!device_.Open(opening_.Path, opening_.Line, reason)) return false;
   ring_.Reset();
   flow_.Reset(opening_.XonXoff);
-  EndLine();
   if (receiver_.Start(device_, reason)) return true;
   device_.Close();
   return false;
@@ -57,6 +44,7 @@ bool TComPort::Start(std::string& reason) {
 void TComPort::Shut() {
   receiver_.Stop();
   device_.Close();
+  DropQueue();  // nothing goes to a line that is down
 }
 
 TComOpenResult TComPort::OpenPort(std::uint16_t mode, std::uint8_t mouseIrq, bool xonXoff) {
@@ -109,46 +97,65 @@ void TComPort::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
   if (ring_.TakePos() != ring_.RxHead.load()) waiter_.Wake();
 }
 
-TxResult TComPort::SendChar(std::uint8_t c) {
-  if (!device_.IsOpen()) return TxResult::NotOpen;
-  if (lineCut_) return Drop(TxResult::XoffTimeout);
-  if (platform::QuitPending()) return Drop(TxResult::Ending);
-  if (!flow_.XonXoffOn() && charDelay_ > 0) clock_.Sleep(charDelay_);
-  auto start = std::chrono::steady_clock::now();
-  if (!flow_.TxEnabled()) {
-    bool enabled = flow_.WaitUntilEnabled(xoffLeftMs_);
-    xoffLeftMs_ = std::max(xoffLeftMs_ - MillisSince(start), 0);
-    if (!enabled) {
-      lineCut_ = true;
-      return Drop(TxResult::XoffTimeout);
+void TComPort::QueueByte(std::uint8_t c) {
+  int delay = flow_.XonXoffOn() ? 0 : charDelay_;
+  Queue({TTxItem::Kind::Byte, c, delay, txLine_});
+}
+
+void TComPort::QueuePause(int ms) { Queue({TTxItem::Kind::Pause, 0, ms, txLine_}); }
+
+void TComPort::QueueBreak() {
+  Queue({TTxItem::Kind::BreakOn, 0, 0, txLine_});
+  QueuePause(kBreakMs);
+  Queue({TTxItem::Kind::BreakOff, 0, 0, txLine_});
+}
+
+void TComPort::Queue(TTxItem item) {
+  if (device_.IsOpen()) tx_.Push(item, clock_.Millis());
+}
+
+TxEvent TComPort::PumpTx() {
+  while (!tx_.Empty()) {
+    std::int64_t now = clock_.Millis();
+    if (now < tx_.DueMs()) return TxEvent::None;
+    if (Perform(tx_.Front())) {
+      blockedSince_ = -1;
+      tx_.Pop(now);
+      continue;
     }
-    start = std::chrono::steady_clock::now();
+    if (tx_.Empty()) return TxEvent::None;  // the line went, and the queue with it
+    if (blockedSince_ < 0) blockedSince_ = now;
+    if (now - blockedSince_ < limits_.StallMs) return TxEvent::None;
+    stalledLine_ = tx_.Front().Line;
+    DropQueue();
+    return TxEvent::Stalled;
   }
-  // The previous byte must have left the system's queue first: with at most
-  // one byte queued, an XOFF stops the line at once, and the pause before a
-  // byte is a gap on the wire.
-  if (!device_.Drain(limits_.TxWaitMs)) return Drop(TxResult::TxTimeout);
-  int left = limits_.TxWaitMs - MillisSince(start);
-  ssize_t written = device_.Write(&c, 1, left > 0 ? left : 0);
-  if (written == 1) return TxResult::Sent;
-  return Drop(written < 0 ? TxResult::LineError : TxResult::TxTimeout);
+  return TxEvent::None;
 }
 
-void TComPort::EndLine() {
-  xoffLeftMs_ = limits_.XoffWaitMs;
-  lineCut_ = false;
+bool TComPort::Perform(const TTxItem& item) {
+  switch (item.What) {
+    case TTxItem::Kind::Pause: return true;
+    case TTxItem::Kind::BreakOn: device_.SetBreak(true); return true;
+    case TTxItem::Kind::BreakOff: device_.SetBreak(false); return true;
+    case TTxItem::Kind::Byte: break;
+  }
+  if (!flow_.TxEnabled() || !device_.Drain(0)) return false;
+  ssize_t written = device_.Write(&item.Byte, 1, 0);
+  if (written < 0) DropQueue();  // the device refused it: the line has gone
+  return written == 1;
 }
 
-TxResult TComPort::Drop(TxResult why) {
-  ++dropped_;
-  return why;
+void TComPort::DropQueue() {
+  for (; !tx_.Empty(); tx_.Pop(0))
+    if (tx_.Front().What == TTxItem::Kind::Byte) ++dropped_;
+  blockedSince_ = -1;
 }
 
-void TComPort::SendBreak() {
-  if (!device_.IsOpen()) return;
-  device_.SetBreak(true);
-  clock_.Sleep(kBreakMs);
-  device_.SetBreak(false);
+int TComPort::MillisToTx() const {
+  if (tx_.Empty()) return -1;
+  if (TxBlocked()) return kTxPollMs;
+  return static_cast<int>(std::max<std::int64_t>(tx_.DueMs() - clock_.Millis(), 0));
 }
 
 }  // namespace serial

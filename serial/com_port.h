@@ -13,6 +13,7 @@
 #include "serial/flow_control.h"
 #include "serial/receiver.h"
 #include "serial/rx_ring.h"
+#include "serial/tx_queue.h"
 
 namespace serial {
 
@@ -32,13 +33,10 @@ struct TComOpenResult {
   TComSettings Settings;   // set even when the device could not be opened
 };
 
-enum class TxResult {
-  Sent,         // the byte went to the device
-  NotOpen,      // no line: nothing was done
-  XoffTimeout,  // the peer's XOFF held on past the limit: byte dropped
-  TxTimeout,    // the transmitter took nothing within the limit: byte dropped
-  LineError,    // the device refused the byte (line gone): byte dropped
-  Ending,       // the console is ending (platform::QuitPending): byte dropped
+// What a pass of the transmit queue came to.
+enum class TxEvent {
+  None,     // bytes went, or wait for their time or for the line
+  Stalled,  // the line took nothing for StallMs: the queue was dropped
 };
 
 // What SuperviseLine found.
@@ -48,10 +46,10 @@ enum class LineEvent {
   Back,  // the line is open again, the ring empty
 };
 
-// How long SendChar waits before it drops a byte.
 struct TComLimits {
-  int XoffWaitMs = 10000;  // for the XON after an XOFF, for all the bytes of one line
-  int TxWaitMs = 2000;     // for the transmitter to take the byte
+  // A line that takes nothing this long (a stalled transmitter, an XOFF
+  // without XON) has what waits for it dropped.
+  int StallMs = 10000;
 };
 
 class TComPort {
@@ -103,23 +101,33 @@ class TComPort {
   // True once the open line has hung up or failed; nothing arrives any more.
   bool LineLost() const { return receiver_.LineLost(); }
 
-  // Sends one byte: without flow control first a pause of CharDelay ms; then
-  // waits while an XOFF holds us, then until the previous byte has left the
-  // system's queue and the device takes this one (at most TxWaitMs for
-  // both). When a wait expires or the line has gone, the byte is dropped and
-  // counted. On a closed port nothing happens.
-  // The waits for an XON share one limit, XoffWaitMs, across the bytes of a
-  // line. Once it has run out the line is cut: every further byte of it is
-  // dropped at once (XoffTimeout), also when an XON comes meanwhile, so that
-  // no tail of the line goes out as a command of its own.
-  TxResult SendChar(std::uint8_t c);
-  // The line ends here: the next byte begins a new one with the whole
-  // XoffWaitMs to wait.
-  void EndLine();
-  // True from the expiry of the line's XON wait until EndLine.
-  bool LineCut() const { return lineCut_; }
-  // Holds the line in the break state for 300 ms (nothing on a closed port).
-  void SendBreak();
+  // Sending never waits: what is sent is queued and written by PumpTx, from
+  // the idle cycle. A byte waits CharDelay ms (none with flow control) after
+  // the one before it, then while an XOFF holds us, and until the byte
+  // before it has left the system's queue (so an XOFF stops the line at
+  // once and the pause is a gap on the wire). On a closed port nothing is
+  // queued. Each item belongs to the line of SetTxLine.
+  void QueueByte(std::uint8_t c);
+  // A pause of ms before what is queued next.
+  void QueuePause(int ms);
+  // The line in the break state for 300 ms.
+  void QueueBreak();
+  // The number of the line the items queued from now on belong to (0: none).
+  void SetTxLine(std::uint32_t line) { txLine_ = line; }
+  // Writes what is due, as the line takes it. When the front item has waited
+  // StallMs for the line, the whole queue is dropped (counted in
+  // DroppedBytes) and Stalled reported once, with the line of that item in
+  // StalledLine.
+  TxEvent PumpTx();
+  bool TxPending() const { return !tx_.Empty(); }
+  // True while the due front item waits for the line (an XOFF, a full queue
+  // of the system).
+  bool TxBlocked() const { return blockedSince_ >= 0; }
+  // Milliseconds until PumpTx has something to do: the front item's time,
+  // or a short poll while it waits for the line; -1 with nothing queued.
+  int MillisToTx() const;
+  static constexpr int kTxPollMs = 10;
+  std::uint32_t StalledLine() const { return stalledLine_; }
   // The next run of received bytes for the terminal device; see RxRing.
   // When more bytes wait behind the run (it ended at the end of the buffer,
   // or bytes came meanwhile), the waiter is woken so the next pass of the
@@ -136,7 +144,7 @@ class TComPort {
   void SetLimits(TComLimits limits) { limits_ = limits; }
   int CharDelay() const { return charDelay_; }
   void SetCharDelay(int milliseconds) { charDelay_ = milliseconds; }
-  // Bytes SendChar has dropped since construction.
+  // Bytes dropped from the queue since construction.
   std::uint64_t DroppedBytes() const { return dropped_; }
 
  private:
@@ -153,7 +161,10 @@ class TComPort {
   // The line is down: the next try is due kRetryMs from now.
   void GoDown();
   void SetTexts(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2);
-  TxResult Drop(TxResult why);
+  void Queue(TTxItem item);
+  // Carries out the due front item; false when the line does not take it.
+  bool Perform(const TTxItem& item);
+  void DropQueue();
 
   platform::Clock& clock_;
   platform::Waiter& waiter_;
@@ -170,8 +181,10 @@ class TComPort {
   bool meantOpen_ = false;  // from a successful Open until Close
   bool down_ = false;
   std::int64_t nextTry_ = 0;
-  int xoffLeftMs_ = 0;  // of the line's wait for XON
-  bool lineCut_ = false;
+  TTxQueue tx_;
+  std::uint32_t txLine_ = 0;
+  std::uint32_t stalledLine_ = 0;
+  std::int64_t blockedSince_ = -1;  // when the due front item began to wait for the line
 };
 
 }  // namespace serial

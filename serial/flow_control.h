@@ -3,10 +3,8 @@
 // whether flow control is on or not.
 #pragma once
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 namespace serial {
 
@@ -24,17 +22,10 @@ class FlowControl {
 
   // False while the peer has stopped us with XOFF. Any thread.
   bool TxEnabled() const { return txEnabled_.load(); }
-  // Waits at most timeoutMs until sending is enabled; true when it is. A
-  // request to end (platform::QuitPending) gives the wait up within 100 ms.
-  bool WaitUntilEnabled(int timeoutMs);
 
  private:
-  void Enable();
-
   bool xonXoff_ = false;  // written only while no receiver runs
   std::atomic<bool> txEnabled_{true};
-  std::mutex mutex_;
-  std::condition_variable enabled_;
 };
 
 }  // namespace serial

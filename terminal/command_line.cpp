@@ -8,6 +8,7 @@
 #include "terminal/command_end.h"
 #include "terminal/line_down_notice.h"
 #include "terminal/vax_keys.h"
+#include "tv/history_list.h"
 
 namespace {
 
@@ -82,12 +83,23 @@ void TCommandLine::HandleEvent(TEvent& event) {
     }
     if (EndsCommand(ch, Rules.SendNowAlways)) {
       SetSendLine(ch == kCr ? Data : Data + static_cast<char>(ch));
+      LastSent = Data;
       Data.clear();
       SelectAll(false);
-      PutEvent(MakeCommandEvent(evTermCommand, Rules.SendTypedCommand));
+      PutEvent(MakeCommandEvent(evTermCommand, Rules.SendTypedCommand, this));
       ClearEvent(event);
       return;
     }
   }
   TInputLine::HandleEvent(event);
+}
+
+void TCommandLine::GiveBack(const std::string& text) {
+  if (!Data.empty()) {
+    HistoryAdd(Rules.HistoryId, text);
+    return;
+  }
+  Data = text;
+  SelectAll(false);
+  DrawView();
 }

@@ -24,7 +24,8 @@ class TCommandLine : public TInputLine {
   // they post evTermCommand cmScrollLineDown, cmScrollLineUp,
   // cmScrollPageDown or cmScrollPageUp. A key that ends a command sets SendLine to the text
   // (followed by the key's character unless it is Enter), empties the line
-  // and posts evTermCommand Rules.SendTypedCommand; while the line is down
+  // and posts evTermCommand Rules.SendTypedCommand
+  // with this line as its info; while the line is down
   // (LineUp false) the text stays and the operator is told. Everything else
   // edits the line.
   void HandleEvent(TEvent& event) override;
@@ -33,7 +34,13 @@ class TCommandLine : public TInputLine {
   // the colour of a selection, instead of showing its text (which it keeps).
   void Draw() override;
 
+  // A command the line did not take comes back: onto the empty line, or
+  // into the history when something new has been typed meanwhile.
+  void GiveBack(const std::string& text);
+
   // Set for the terminal window's line, clear for the screen window's.
   bool ScrollKeys;
   TTermRules Rules;
+  // The text of the last command handed on, as typed (without the key that ended it).
+  std::string LastSent;
 };

@@ -1,6 +1,6 @@
 // The transmit path of the terminal window: how keys and lines become bytes
-// on the line in the three link modes. Every byte goes through the driver's
-// SendChar, so each is paced.
+// on the line in the three link modes. Every byte goes into the driver's
+// transmit queue, which writes it paced from the idle cycle.
 #include "core/program_state.h"
 #include "core/batch_state.h"
 #include "terminal/command_line.h"
@@ -54,39 +54,23 @@ void TTermWindow::SendText(std::string_view s, std::uint8_t lineMode, bool upper
       return;
     }
     SendKey(static_cast<std::uint8_t>(s[i]), 0, lineMode, upper);
-    if (Device != nullptr && Device->Port.LineCut()) break;  // the rest is dropped
     std::size_t sent = i + 1;
     if (sent < s.size() && sent % kSendPiece == 0) {
       SendKey(kCr, 0, kLineKeep, upper);
-      if (Rules.PieceDelay) clock_.Sleep(kPieceDelayMs);
+      if (Rules.PieceDelay && Device != nullptr) Device->Port.QueuePause(kPieceDelayMs);
     }
   }
   SendKey(kCr, 0, lineMode, upper);
 }
 
-void TTermWindow::SendSequence(std::string_view s) {
-  SendBytes(s);
-  if (Device != nullptr) Device->Port.EndLine();
-}
+void TTermWindow::SendSequence(std::string_view s) { SendBytes(s); }
 
 void TTermWindow::SendBytes(std::string_view s) {
   for (char c : s) SendByte(static_cast<std::uint8_t>(c));
 }
 
 void TTermWindow::SendByte(std::uint8_t c) {
-  if (Device == nullptr) return;
-  serial::TxResult result = Device->Port.SendChar(c);
-  if (result == serial::TxResult::Sent) {
-    xoffTold_ = false;
-  } else if (result == serial::TxResult::XoffTimeout && !xoffTold_) {
-    xoffTold_ = true;  // once, until a byte passes again
-    TellLineCut();
-  }
-}
-
-void TTermWindow::TellLineCut() {
-  MessageBox(CentredLines({"The exchange holds the line (XOFF):", "the rest of the line is not sent"}),
-             mfError | mfOKButton);
+  if (Device != nullptr) Device->Port.QueueByte(c);
 }
 
 void TTermWindow::SendEnter(std::uint8_t lineMode) {
@@ -97,7 +81,6 @@ void TTermWindow::SendEnter(std::uint8_t lineMode) {
   if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(Rules.HistoryId, TypedLine);
   if (lineMode == kLineKeep) return;
   TypedLine.clear();
-  if (Device != nullptr) Device->Port.EndLine();
 }
 
 void TTermWindow::KeepTypedLine(std::uint8_t ch) {

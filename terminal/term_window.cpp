@@ -105,8 +105,7 @@ void TTermWindow::HandleEvent(TEvent& event) {
     ClearEvent(event);
   } else if (event.what == evCommand || event.what == evTermCommand) {
     std::uint16_t command = event.message.command;
-    bool fromBatch = event.message.infoPtr == &BatchSender;
-    if (PerformCommand(command, fromBatch) && ConsumesEvent(command)) ClearEvent(event);
+    if (PerformCommand(command, event.message.infoPtr) && ConsumesEvent(command)) ClearEvent(event);
   }
 }
 
@@ -116,8 +115,9 @@ void TTermWindow::HandleKey(std::uint8_t ch, std::uint8_t scan) {
   if (EndsCommand(ch, Rules.SendNowAlways)) SendKey(kCr, 0, kLineRecord, false);
 }
 
-bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {
+bool TTermWindow::PerformCommand(std::uint16_t command, void* info) {
   bool mmc = Config.LinkMode == kLinkMmc;
+  bool fromBatch = info == &BatchSender;
   switch (command) {
     case cmScrollLineDown: ScrollBy(1); return true;
     case cmScrollLineUp: ScrollBy(-1); return true;
@@ -125,7 +125,7 @@ bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {
     case cmScrollPageUp: ScrollBy(-vScrollBar_->PgStep); return true;
     case cmBreak:
       if (!mmc) SendKey(kEscChar, 0, kLineKeep, false);
-      else if (Device != nullptr) Device->Port.SendBreak();
+      else if (Device != nullptr) Device->Port.QueueBreak();
       return true;
     case cmCancelLine: SendKey(kCan, 0, kLineKeep, false); return true;
     case cmCancelVax: SendKey(kSub, 0, kLineKeep, false); return true;
@@ -137,11 +137,36 @@ bool TTermWindow::PerformCommand(std::uint16_t command, bool fromBatch) {
       if (fromBatch || PasswordWanted())
         SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear, false);
       return true;
-    case cmSendTypedLine: SendText(SendLine, kLineRecord, true); return true;
+    case cmSendTypedLine: SendTyped(static_cast<TCommandLine*>(info)); return true;
     // Batch lines (user keys among them) go out in the case they were written in.
     case cmSendBatchLine: SendText(SendLine, kLineClear, false); return true;
     default: return false;
   }
+}
+
+void TTermWindow::SendTyped(TCommandLine* source) {
+  if (Device != nullptr) Device->Port.SetTxLine(++lastTyped_);
+  typed_.push_back({lastTyped_, source, source != nullptr ? source->LastSent : SendLine});
+  if (typed_.size() > kTypedKept) typed_.pop_front();
+  SendText(SendLine, kLineRecord, true);
+  if (Device != nullptr) Device->Port.SetTxLine(0);
+}
+
+void TTermWindow::PumpSending() {
+  if (Device == nullptr || Device->Port.PumpTx() != serial::TxEvent::Stalled) return;
+  std::uint32_t line = Device->Port.StalledLine();
+  for (const TypedSend& sent : typed_) {
+    if (sent.Line != line || line == 0) continue;
+    (sent.Source != nullptr ? sent.Source : CmdLine)->GiveBack(sent.Text);
+    break;
+  }
+  typed_.clear();
+  TellStalled();
+}
+
+void TTermWindow::TellStalled() {
+  MessageBox(CentredLines({"The exchange has taken nothing", "from the line for 10 s:", "what was to be sent is dropped"}),
+             mfError | mfOKButton);
 }
 
 bool TTermWindow::PasswordWanted() {

@@ -4,6 +4,7 @@
 // the password, control codes, the answer-back and terminal replies).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -37,7 +38,7 @@ class TTermWindow : public TWindow {
   // box, tileable, no shadow, palette cyan; scroll bars, the device (which
   // opens the port with comMode; the outcome stays in PortResult), the
   // command line with its history button on the first interior row, which
-  // has the focus. The clock paces the waits of sending. The device and the
+  // has the focus. The clock paces the port's sending and the replies. The device and the
   // command line follow rules too.
   TTermWindow(std::uint16_t comMode, platform::Clock& clock, platform::Waiter& waiter,
               const TTermRules& rules = {});
@@ -59,8 +60,8 @@ class TTermWindow : public TWindow {
   // and followed by a 500 ms pause (Rules.PieceDelay). While a batch runs, a
   // "{" pauses the batch (Rules.BatchPauseChar) and ends the sending there:
   // the rest and the Enter are not sent.
-  // When the exchange's XOFF holds the line past the wait of the port, the
-  // rest of s and its Enter are dropped.
+  // Everything is queued: the port writes it paced from the idle cycle
+  // (PumpSending).
   void SendText(std::string_view s, std::uint8_t lineMode, bool upper);
   // Sends the bytes of s as they are, as one line of its own.
   void SendSequence(std::string_view s);
@@ -70,9 +71,14 @@ class TTermWindow : public TWindow {
   void AnswerRequests();
   // Milliseconds until AnswerRequests has a reply to send, -1 for none.
   int MillisToReply() const;
-  // Says that the exchange's XOFF outlasted the wait of a line and the rest
-  // of it was dropped: an error box. Once until a byte goes out again.
-  virtual void TellLineCut();
+  // For the idle cycle: writes what is due on the line. When the line has
+  // taken nothing for the port's stall limit (a stalled transmitter, an XOFF
+  // without XON), what was queued is dropped, a typed command that had not
+  // gone out goes back to its command line, and the operator is told once.
+  void PumpSending();
+  // The box of a stalled line (shown from the idle cycle, so no key typed
+  // before it is taken by it).
+  virtual void TellStalled();
   // True when the exchange's password request is the last thing received,
   // else when the operator, asked, still wants the stored password sent.
   bool PasswordWanted();
@@ -91,9 +97,13 @@ class TTermWindow : public TWindow {
 
  private:
   void HandleKey(std::uint8_t ch, std::uint8_t scan);
-  // Performs a command of the window (fromBatch: handed on by the batch);
-  // false when it is not one of them.
-  bool PerformCommand(std::uint16_t command, bool fromBatch);
+  // Performs a command of the window (info: the event's; the batch's
+  // BatchSender, or the command line of cmSendTypedLine); false when it is
+  // not one of them.
+  bool PerformCommand(std::uint16_t command, void* info);
+  // SendLine as a typed command from source (nullptr: unknown), its text kept
+  // until it has gone out.
+  void SendTyped(TCommandLine* source);
   void ScrollBy(int delta);
   void SendByte(std::uint8_t c);
   // The bytes of s within the current line.
@@ -104,7 +114,16 @@ class TTermWindow : public TWindow {
   // sequence went out and nothing more is to be sent.
   bool TranslateVax(std::uint8_t& ch, std::uint8_t scan, bool upper);
 
+  // The last typed commands queued, with their text as typed, so that one
+  // the line did not take goes back to its command line.
+  struct TypedSend {
+    std::uint32_t Line;
+    TCommandLine* Source;
+    std::string Text;
+  };
+  static constexpr std::size_t kTypedKept = 16;
+  std::deque<TypedSend> typed_;
+  std::uint32_t lastTyped_ = 0;
   platform::Clock& clock_;
   TScrollBar* vScrollBar_ = nullptr;
-  bool xoffTold_ = false;
 };

@@ -41,12 +41,7 @@ done
 [ -n "$taken" ] || fail "the line was not taken within two seconds of the holder's end"
 e2e_wait_for 'KORVELT LINE BACK [0-9:]{8} after 0:00:[0-9]{2}' 2
 console_mmc 'after'
-for _ in $(seq 100); do
-  [[ "$(hex_of_file "$PEER_DIR/received")" == *"$(hex_of_text $'AFTER;\n')"* ]] && break
-  sleep 0.1
-done
-[[ "$(hex_of_file "$PEER_DIR/received")" == "$(hex_of_text $'AFTER;\n')" ]] ||
-  fail "the exchange received $(hex_of_file "$PEER_DIR/received")"
+peer_expect_received $'AFTER;\n'
 e2e_keys M-x
 e2e_wait_for 'exit1=0'
 echo "line held by another program end-to-end: ok"

@@ -5,11 +5,14 @@ receives to the file named second, and writes the bytes of any file dropped
 into the directory named third (as send-*.bin) to the line. A file dropped
 as storm-RATE-COUNT.bin is sent COUNT times, RATE times a second, while the
 peer goes on receiving; the file storm-done appears when the last copy is
-out. Runs until killed."""
+out. A file named "suspend" suspends the line's output towards the
+exchange (a transmitter that takes nothing), "resume" lets it go on; each
+is removed once done. Runs until killed."""
 import os
 import pty
 import select
 import sys
+import termios
 import time
 
 path_file, log_file, drop_dir = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -60,5 +63,10 @@ with open(log_file, "ab") as log:
                 continue
             log.write(data)
             log.flush()
+        for name, action in (("suspend", termios.TCOOFF), ("resume", termios.TCOON)):
+            full = os.path.join(drop_dir, name)
+            if os.path.exists(full):
+                termios.tcflow(slave, action)
+                os.remove(full)
         take_drops()
         step_storm()

@@ -101,6 +101,19 @@ sim_wait_sent() {
   fail "the simulator did not receive $(printf '%q' "$1"); it has: $(hex_of_file "$SIM_LOG")"
 }
 
+# peer_expect_received TEXT: waits until the stand-in exchange of
+# e2e_start_peer has received TEXT; it must have received exactly that.
+peer_expect_received() {
+  local want
+  want=$(hex_of_text "$1")
+  for _ in $(seq 100); do
+    [[ "$(hex_of_file "$PEER_DIR/received")" == *"$want"* ]] && break
+    sleep 0.1
+  done
+  [[ "$(hex_of_file "$PEER_DIR/received")" == "$want" ]] ||
+    fail "the exchange received $(hex_of_file "$PEER_DIR/received"), not $want"
+}
+
 # sim_expect_sent TEXT: the simulator has received exactly TEXT so far.
 sim_expect_sent() {
   [ "$(hex_of_file "$SIM_LOG")" = "$(hex_of_text "$1")" ] ||

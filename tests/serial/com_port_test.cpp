@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/fake/test_waiter.h"
 #include "platform/system_clock.h"
 #include "platform/uucp_lock.h"
+#include "tests/serial/tx_drain.h"
 
 namespace serial {
 namespace {
@@ -73,7 +73,7 @@ class ComPortTest : public ::testing::Test {
   Pty pty;
   platform::FakeClock clock;
   TestWaiter waiter;
-  TComPort port{clock, waiter, {kShortLimitMs, kShortLimitMs}};
+  TComPort port{clock, waiter, {kShortLimitMs}};
 };
 
 TEST_F(ComPortTest, OpenPortSetsTheTextsAndTheLine) {
@@ -140,8 +140,9 @@ TEST_F(ComPortTest, AFailedOpeningNamesPortDeviceAndReasonAndLeavesNoLine) {
   }
 
   // The console runs on without a line: nothing is sent, waited for or received.
-  EXPECT_EQ(port.SendChar('A'), TxResult::NotOpen);
-  port.SendBreak();
+  port.QueueByte('A');
+  port.QueueBreak();
+  EXPECT_FALSE(port.TxPending());
   EXPECT_EQ(clock.Millis(), 0);
   EXPECT_EQ(port.DroppedBytes(), 0u);
   std::uint16_t start = 0, count = 0;
@@ -149,14 +150,14 @@ TEST_F(ComPortTest, AFailedOpeningNamesPortDeviceAndReasonAndLeavesNoLine) {
   EXPECT_EQ(count, 0);
 
   // The holder's line was not disturbed, and once given up it can be had.
-  EXPECT_EQ(holder.SendChar('h'), TxResult::Sent);
+  EXPECT_TRUE(SendNow(holder, clock, "h"));
   EXPECT_EQ(pty.Receive(1), "h");
   holder.Close();
   setenv("KORVELT_COM1", pty.Path.c_str(), 1);
   EXPECT_TRUE(Open()) << port.LastError();
 }
 
-TEST_F(ComPortTest, SendCharPausesBeforeEachByteUnlessFlowControlIsOn) {
+TEST_F(ComPortTest, EachQueuedByteWaitsForItsPauseUnlessFlowControlIsOn) {
   struct Case {
     bool XonXoff;
     int CharDelay;
@@ -167,10 +168,13 @@ TEST_F(ComPortTest, SendCharPausesBeforeEachByteUnlessFlowControlIsOn) {
     ASSERT_TRUE(Open(c.XonXoff));
     port.SetCharDelay(c.CharDelay);
     std::int64_t before = clock.Millis();
-    for (char ch : std::string("AT\r"))
-      EXPECT_EQ(port.SendChar(static_cast<std::uint8_t>(ch)), TxResult::Sent);
+    for (char ch : std::string("AT\r")) port.QueueByte(static_cast<std::uint8_t>(ch));
+    EXPECT_EQ(clock.Millis(), before) << "queueing never waits";
+    EXPECT_EQ(port.MillisToTx(), c.XonXoff ? 0 : c.CharDelay);
+    EXPECT_TRUE(DrainTx(port, clock));
     EXPECT_EQ(clock.Millis() - before, c.Paused) << c.XonXoff << " " << c.CharDelay;
     EXPECT_EQ(pty.Receive(3), "AT\r");
+    EXPECT_EQ(port.MillisToTx(), -1);
   }
 }
 
@@ -186,7 +190,7 @@ TEST_F(ComPortTest, ThePauseHoldsBackEachByteOnTheWire) {
       arrivals.push_back(std::chrono::steady_clock::now());
   });
   auto start = std::chrono::steady_clock::now();
-  for (std::uint8_t ch : {'1', '2', '3', '4'}) paced.SendChar(ch);
+  EXPECT_TRUE(SendNow(paced, realClock, "1234"));
   far.join();
   ASSERT_EQ(arrivals.size(), 4u);
   for (std::size_t k = 0; k < arrivals.size(); ++k) {
@@ -195,18 +199,22 @@ TEST_F(ComPortTest, ThePauseHoldsBackEachByteOnTheWire) {
   }
 }
 
-TEST_F(ComPortTest, AnXoffHoldsSendCharUntilTheXon) {
-  TComPort patient(clock, waiter);  // the default limit of 10 s
-  ASSERT_TRUE(patient.Open(k9600, k8N1, false, true)) << patient.LastError();
+TEST_F(ComPortTest, AnXoffHoldsTheQueueUntilTheXon) {
+  ASSERT_TRUE(Open(true));
   ASSERT_TRUE(pty.Send("\x13"));
-  ASSERT_TRUE(waiter.WaitFor([&] { return !patient.TxEnabled(); }));
+  ASSERT_TRUE(waiter.WaitFor([&] { return !port.TxEnabled(); }));
 
-  auto sent = std::async(std::launch::async, [&] { return patient.SendChar('A'); });
+  port.QueueByte('A');
+  EXPECT_EQ(port.PumpTx(), TxEvent::None);
+  EXPECT_TRUE(port.TxBlocked());
+  EXPECT_EQ(port.MillisToTx(), TComPort::kTxPollMs) << "the loop looks again soon";
   EXPECT_EQ(pty.Receive(1, 50), "") << "held while the XOFF is in force";
   ASSERT_TRUE(pty.Send("\x11"));
-  EXPECT_EQ(sent.get(), TxResult::Sent);
+  ASSERT_TRUE(waiter.WaitFor([&] { return port.TxEnabled(); }));
+  EXPECT_EQ(port.PumpTx(), TxEvent::None);
+  EXPECT_FALSE(port.TxPending());
   EXPECT_EQ(pty.Receive(1), "A");
-  EXPECT_EQ(Take(patient, 2), "\x13\x11") << "flow control bytes are received like any other";
+  EXPECT_EQ(Take(2), "\x13\x11") << "flow control bytes are received like any other";
 }
 
 TEST_F(ComPortTest, WithoutFlowControlAnXoffChangesNothing) {
@@ -214,53 +222,49 @@ TEST_F(ComPortTest, WithoutFlowControlAnXoffChangesNothing) {
   ASSERT_TRUE(pty.Send("\x13"));
   EXPECT_EQ(Take(1), "\x13");
   EXPECT_TRUE(port.TxEnabled());
-  EXPECT_EQ(port.SendChar('B'), TxResult::Sent);
+  EXPECT_TRUE(SendNow(port, clock, "B"));
   EXPECT_EQ(pty.Receive(1), "B");
 }
 
-// The wait for an XON is one limit for the whole line: once it has run out,
-// the rest of the line is dropped at once, also after a late XON; the next
-// line waits afresh.
-TEST_F(ComPortTest, AnXoffHeldTooLongCutsTheRestOfTheLine) {
-  constexpr int kLineLimitMs = 200;
-  constexpr int kLineBytes = 20;  // a wait per byte would take 4 s
-  TComPort limited(clock, waiter, {kLineLimitMs, kLineLimitMs});
-  ASSERT_TRUE(limited.Open(k9600, k8N1, false, true)) << limited.LastError();
-  ASSERT_TRUE(pty.Send("\x13"));
-  ASSERT_TRUE(waiter.WaitFor([&] { return !limited.TxEnabled(); }));
-
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kLineBytes; ++i) EXPECT_EQ(limited.SendChar('C'), TxResult::XoffTimeout) << i;
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10 * kLineLimitMs));
-  EXPECT_TRUE(limited.LineCut());
-  EXPECT_EQ(limited.DroppedBytes(), static_cast<std::uint64_t>(kLineBytes));
-
-  ASSERT_TRUE(pty.Send("\x11"));
-  ASSERT_TRUE(waiter.WaitFor([&] { return limited.TxEnabled(); }));
-  EXPECT_EQ(limited.SendChar('D'), TxResult::XoffTimeout) << "the tail of a cut line stays back";
-  limited.EndLine();
-  EXPECT_FALSE(limited.LineCut());
-  EXPECT_EQ(limited.SendChar('E'), TxResult::Sent);
-  EXPECT_EQ(pty.Receive(1), "E") << "and not a dropped byte first";
-}
-
-TEST_F(ComPortTest, ATransmitterThatTakesNothingDropsTheByte) {
-  ASSERT_TRUE(Open());
-  // Fill the line towards the far end, which reads nothing, until it takes
-  // no more for a while (the system moves bytes on between buffers).
-  std::string block(4096, 'x');
-  pollfd writable = {pty.Slave.Get(), POLLOUT, 0};
-  do {
-    while (write(pty.Slave.Get(), block.data(), block.size()) > 0) {
+// A line that takes nothing for the stall limit, held by an XOFF without
+// XON or with its output suspended (a transmitter that takes nothing), has its whole queue dropped
+// at once, reported once with the line the front item belonged to; what
+// is queued afterwards goes out, and nothing of the dropped queue with it.
+TEST_F(ComPortTest, ALineThatTakesNothingForTheLimitDropsTheQueue) {
+  for (bool xoff : {true, false}) {
+    SCOPED_TRACE(xoff ? "XOFF" : "output suspended");
+    ASSERT_TRUE(Open(xoff));
+    port.SetCharDelay(0);  // due at once, so the wait for the line starts now
+    if (xoff) {
+      ASSERT_TRUE(pty.Send("\x13"));
+      ASSERT_TRUE(waiter.WaitFor([&] { return !port.TxEnabled(); }));
+    } else {
+      ASSERT_EQ(tcflow(pty.Slave.Get(), TCOOFF), 0);
     }
-  } while (poll(&writable, 1, 20) > 0);
-  EXPECT_EQ(port.SendChar('E'), TxResult::TxTimeout);
-  EXPECT_EQ(port.DroppedBytes(), 1u);
+    std::uint64_t droppedBefore = port.DroppedBytes();
+    port.SetTxLine(7);
+    for (int i = 0; i < 20; ++i) port.QueueByte('C');
+    port.SetTxLine(0);
+    EXPECT_EQ(port.PumpTx(), TxEvent::None);
+    clock.Advance(kShortLimitMs - 1);
+    EXPECT_EQ(port.PumpTx(), TxEvent::None) << "not before the limit";
+    clock.Advance(1);
+    EXPECT_EQ(port.PumpTx(), TxEvent::Stalled);
+    EXPECT_EQ(port.StalledLine(), 7u);
+    EXPECT_FALSE(port.TxPending());
+    EXPECT_EQ(port.DroppedBytes() - droppedBefore, 20u);
+    EXPECT_EQ(port.PumpTx(), TxEvent::None) << "reported once";
 
-  while (pty.Receive(4096, 20).size() > 0) {
+    if (xoff) {
+      ASSERT_TRUE(pty.Send("\x11"));
+      ASSERT_TRUE(waiter.WaitFor([&] { return port.TxEnabled(); }));
+    } else {
+      ASSERT_EQ(tcflow(pty.Slave.Get(), TCOON), 0);
+    }
+    EXPECT_TRUE(SendNow(port, clock, "E"));
+    EXPECT_EQ(pty.Receive(1), "E") << "and not a dropped byte first";
+    port.Close();
   }
-  EXPECT_EQ(port.SendChar('F'), TxResult::Sent);
-  EXPECT_EQ(pty.Receive(1), "F");
 }
 
 // The lock file other serial programs honour: held while open, gone after
@@ -293,11 +297,12 @@ TEST_F(ComPortTest, TheLockFileGuardsTheLineAgainstOtherSerialPrograms) {
   EXPECT_FALSE(std::filesystem::exists(lockFile));
 }
 
-TEST_F(ComPortTest, SendBreakHoldsTheLineFor300ms) {
+TEST_F(ComPortTest, AQueuedBreakHoldsTheLineFor300ms) {
   ASSERT_TRUE(Open());
-  port.SendBreak();
+  port.SetCharDelay(0);
+  port.QueueBreak();
+  EXPECT_TRUE(SendNow(port, clock, "G"));
   EXPECT_EQ(clock.Millis(), 300);
-  EXPECT_EQ(port.SendChar('G'), TxResult::Sent);
   EXPECT_EQ(pty.Receive(1), "G") << "the break sends no data bytes";
 }
 
@@ -331,7 +336,7 @@ TEST_F(ComPortTest, AnXonBehindAFullRingIsSeenAndNothingIsLost) {
   ASSERT_TRUE(pty.Send(sent)) << "the line stopped while the ring was full";
   ASSERT_TRUE(waiter.WaitFor([&] { return port.TxEnabled(); }));
   EXPECT_EQ(Head(), RxRing::kSize - 1) << "nothing was taken meanwhile";
-  EXPECT_EQ(port.SendChar('A'), TxResult::Sent);
+  EXPECT_TRUE(SendNow(port, clock, "A"));
   EXPECT_EQ(pty.Receive(1), "A");
   EXPECT_EQ(Take(sent.size()), sent);
 }
@@ -372,12 +377,16 @@ TEST_F(ComPortTest, ReopeningEmptiesTheRing) {
   EXPECT_EQ(Take(2), "de");
 }
 
-TEST_F(ComPortTest, AHungUpLineIsReportedAndSendingFailsAtOnce) {
+TEST_F(ComPortTest, AHungUpLineIsReportedAndItsQueueDropped) {
   ASSERT_TRUE(Open());
   pty.Master = platform::UniqueFd();
   ASSERT_TRUE(waiter.WaitFor([&] { return port.LineLost(); }));
-  EXPECT_EQ(port.SendChar('H'), TxResult::LineError);
-  EXPECT_EQ(port.DroppedBytes(), 1u);
+  port.SetCharDelay(0);
+  port.QueueByte('H');
+  port.QueueByte('I');
+  EXPECT_EQ(port.PumpTx(), TxEvent::None) << "no stall: the line is gone";
+  EXPECT_FALSE(port.TxPending()) << "the queue went with the line";
+  EXPECT_EQ(port.DroppedBytes(), 2u);
 }
 
 }  // namespace

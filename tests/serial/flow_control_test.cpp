@@ -46,37 +46,10 @@ TEST(FlowControl, ResetEnablesSendingAgain) {
   flow.Reset(true);
   const std::uint8_t xoff = kXoff;
   flow.Observe(&xoff, 1);
-  EXPECT_FALSE(flow.WaitUntilEnabled(0));
+  EXPECT_FALSE(flow.TxEnabled());
   flow.Reset(false);
   EXPECT_TRUE(flow.TxEnabled());
   EXPECT_FALSE(flow.XonXoffOn());
-}
-
-TEST(FlowControl, AnXonFromAnotherThreadEndsTheWait) {
-  FlowControl flow;
-  flow.Reset(true);
-  const std::uint8_t xoff = kXoff, xon = kXon;
-  flow.Observe(&xoff, 1);
-  auto start = std::chrono::steady_clock::now();
-  std::thread peer([&] { flow.Observe(&xon, 1); });
-  EXPECT_TRUE(flow.WaitUntilEnabled(5000));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4))
-      << "woken, not timed out";
-  peer.join();
-}
-
-// Waiting for an XON never holds up the end of the console.
-TEST(FlowControl, ARequestToEndGivesTheWaitUp) {
-  platform::SignalHandlers handlers(-1, -1);
-  FlowControl flow;
-  flow.Reset(true);
-  const std::uint8_t xoff = kXoff;
-  flow.Observe(&xoff, 1);
-  auto start = std::chrono::steady_clock::now();
-  std::thread quit([] { kill(getpid(), SIGTERM); });
-  EXPECT_FALSE(flow.WaitUntilEnabled(60000));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-  quit.join();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/fake/test_waiter.h"
 #include "platform/uucp_lock.h"
 #include "serial/com_port.h"
+#include "tests/serial/tx_drain.h"
 #include "tests/support/temp_files.h"
 
 namespace serial {
@@ -103,7 +104,8 @@ TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
   EXPECT_EQ(seen, LineEvent::Lost);
   EXPECT_TRUE(port.LineDown());
   EXPECT_FALSE(port.IsOpen());
-  EXPECT_EQ(port.SendChar('x'), TxResult::NotOpen) << "as a port that is not open";
+  port.QueueByte('x');
+  EXPECT_FALSE(port.TxPending()) << "nothing is queued for a line that is down";
   const std::string lockDir = platform::UucpLockDirectory();
   EXPECT_FALSE(fs::exists(lockDir + "/" + lockName)) << "the lock went with the line";
   EXPECT_EQ(port.MillisToRetry(), TComPort::kRetryMs);
@@ -127,7 +129,7 @@ TEST_F(LineLossTest, ALostLineIsGivenUpAtOnceAndRetriedOnceASecond) {
 
   ASSERT_TRUE(second.Send("after\n"));
   EXPECT_EQ(Take(6), "after\n");
-  EXPECT_EQ(port.SendChar('y'), TxResult::Sent);
+  EXPECT_TRUE(SendNow(port, clock, "y"));
   EXPECT_EQ(second.Receive(1), "y") << "and nothing kept from the gap";
 }
 

@@ -19,6 +19,7 @@
 #include "terminal/command_end.h"
 #include "terminal/term_reply.h"
 #include "terminal/term_window.h"
+#include "tests/serial/tx_drain.h"
 #include "tests/terminal/term_fixture.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/history_list.h"
@@ -65,13 +66,16 @@ class TransmitTest : public TvTest {
     unsetenv("KORVELT_COM2");
   }
 
-  // Everything the window sent since the last call: a sentinel byte is sent
-  // behind it and the peer reads up to the sentinel. The sleep log is read
-  // before the sentinel goes.
+  // Everything the window sent since the last call: what it queued is
+  // written as the idle cycle would (each pause a sleep of the clock), then
+  // a sentinel byte is sent behind it and the peer reads up to the
+  // sentinel. The sleep log is read before the sentinel goes.
   std::string Sent() {
+    serial::DrainTx(window->Device->Port, pacing);
     transcript = pacing.Transcript();
     pacing.Sleeps.clear();
     window->SendSequence(std::string(1, kSentinel));
+    serial::DrainTx(window->Device->Port, pacing);
     pacing.Sleeps.clear();
     std::string got;
     for (;;) {

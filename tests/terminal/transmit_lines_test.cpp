@@ -305,50 +305,58 @@ TEST_F(TransmitTest, PasswordAsksWhenTheRequestIsNotTheLastThingReceived) {
   }
 }
 
-// A window that counts what it tells the operator about cut lines.
-class CutCountingWindow : public TTermWindow {
+// A window that counts what it tells the operator about a stalled line.
+class StallCountingWindow : public TTermWindow {
  public:
   using TTermWindow::TTermWindow;
-  void TellLineCut() override { ++Told; }
+  void TellStalled() override { ++Told; }
   int Told = 0;
 };
 
-// An XOFF without XON: each line waits once for the XON, then the rest of it
-// is dropped; the operator hears of it once until bytes pass again.
-TEST_F(TransmitTest, AnXoffWithoutXonCutsEachLineAfterOneWait) {
+// Sending never waits: typed commands are queued at once, also under an XOFF.
+// When the line has taken nothing for the stall limit, the queue is dropped,
+// the operator is told once, and the unsent command goes back on the command
+// line it came from (into the history when the line holds new text).
+TEST_F(TransmitTest, AStalledLineDropsTheQueueAndGivesTheCommandBack) {
   constexpr int kLimitMs = 100;
   window->Device->Port.Close();
   XonXoffOption = true;
-  auto* held = new CutCountingWindow(kCom1Fast8N1, pacing, portWaiter);
+  auto* held = new StallCountingWindow(kCom1Fast8N1, pacing, portWaiter);
   owner.Insert(held);
-  held->Device->Port.SetLimits({kLimitMs, kLimitMs});
+  held->Device->Port.SetLimits({kLimitMs});
   ASSERT_TRUE(held->Device->OpenPort(kCom1Fast8N1).Ok);
+  window = held;
   Config.LinkMode = kLinkMmc;
   ASSERT_TRUE(pty.Send("\x13"));
   ASSERT_TRUE(portWaiter.WaitFor([&] { return !held->Device->Port.TxEnabled(); }));
 
   auto start = std::chrono::steady_clock::now();
-  for (const char* line : {"DISPLAY-ALARM", "DISPLAY-TIME"}) {
-    SetSendLine(line);
-    TEvent event = MakeCommandEvent(evCommand, cmSendTypedLine);
-    held->HandleEvent(event);
-  }
-  // One wait per byte would be 27 of them.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(10 * kLimitMs));
-  EXPECT_EQ(held->Told, 1) << "once, not for every byte or line";
-  EXPECT_EQ(held->Device->Port.DroppedBytes(), 4u) << "the first byte and the Enter of each line";
+  Type("display-alarm;");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kLimitMs)) << "never waited";
+  EXPECT_EQ(held->CmdLine->Data, "");
+  held->PumpSending();
+  pacing.Advance(kLimitMs);
+  held->PumpSending();
+  EXPECT_EQ(held->Told, 1);
+  EXPECT_EQ(held->CmdLine->Data, "display-alarm") << "back as typed";
+  held->PumpSending();
+  EXPECT_EQ(held->Told, 1) << "once";
+
+  Type(";");  // sent again, and stalled again while new text is typed
+  held->CmdLine->Data = "dis";
+  held->PumpSending();
+  pacing.Advance(kLimitMs);
+  held->PumpSending();
+  EXPECT_EQ(held->Told, 2);
+  EXPECT_EQ(held->CmdLine->Data, "dis") << "the new text stays";
+  ASSERT_GE(HistoryCount(kCommandHistoryId), 1);
+  EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "display-alarm");
 
   ASSERT_TRUE(pty.Send("\x11"));
   ASSERT_TRUE(portWaiter.WaitFor([&] { return held->Device->Port.TxEnabled(); }));
-  SetSendLine("xy");
-  TEvent next = MakeCommandEvent(evCommand, cmSendTypedLine);
-  held->HandleEvent(next);
-  EXPECT_EQ(pty.Receive(3), "XY\x0A") << "nothing of the cut lines comes out";
-
-  ASSERT_TRUE(pty.Send("\x13"));
-  ASSERT_TRUE(portWaiter.WaitFor([&] { return !held->Device->Port.TxEnabled(); }));
-  held->HandleEvent(next = MakeCommandEvent(evCommand, cmSendTypedLine));
-  EXPECT_EQ(held->Told, 2) << "a new XOFF after bytes passed is told again";
+  held->CmdLine->Data = "xy";
+  Type(";");
+  EXPECT_EQ(Sent(), "XY;\x0A") << "nothing of the dropped lines comes out";
 }
 
 TEST(AnswerBackTest, IdentificationIsExactlyNineCharacters) {
