@@ -165,8 +165,8 @@ void TMaskInputLine::DeleteAt(int pos) {
 }
 
 void TMaskInputLine::InsertChar(char ch) {
-  if (State & sfCursorIns) DeleteAt(DataPos);
-  else DeleteSelect();
+  if (SelStart != SelEnd) DeleteSelect();
+  else if (State & sfCursorIns) DeleteAt(DataPos);
   if (DataLen() >= MaxLen) return;
   if (FirstPos > CurPos) FirstPos = CurPos;
   DataPos = std::clamp(DataPos, 1, DataLen() + 1);

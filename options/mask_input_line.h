@@ -51,6 +51,8 @@ class TMaskInputLine : public TInputLine {
   // The text of Link (a static text or label) without "~", or empty.
   virtual std::string LabelText() const;
   virtual std::uint16_t GetFieldId() const;
+  // Puts ch at DataPos: a selection is replaced by it, else in overwrite
+  // mode it takes the place of the character there.
   virtual void InsertChar(char ch);
   // The text as displayed: literals in place, Data at the placeholders ("*"
   // with moPassword), FillCh for the rest; formatted applies the justification.
@@ -73,7 +75,7 @@ class TMaskInputLine : public TInputLine {
   std::string ExtractData(const std::string& s) const;
   // Cursor on the first placeholder, scrolled home; everything selected when
   // enable and the field is not empty.
-  void SelectAll(bool enable);
+  void SelectAll(bool enable) override;
   // Removes the typed characters at the placeholders inside the selection.
   void DeleteSelect();
   bool CanScroll(bool left) const;

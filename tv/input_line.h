@@ -20,7 +20,9 @@ class TInputLine : public TView {
   const TPalette& GetPalette() const override;
   void HandleEvent(TEvent& event) override;
   // Selects the whole text (enable) or nothing, with the cursor at the end.
-  void SelectAll(bool enable);
+  // A field that counts its positions otherwise (a masked field) sets its
+  // own; callers that replace Data call this afterwards.
+  virtual void SelectAll(bool enable);
   void SetData(const void* rec) override;
   void SetState(std::uint16_t state, bool enable) override;
   bool Valid(std::uint16_t command) override;

@@ -11,6 +11,8 @@
 #include "options/mask_chars.h"
 #include "tests/tv/control_fixture.h"
 #include "tv/button.h"
+#include "tv/history.h"
+#include "tv/history_list.h"
 #include "tv/label.h"
 
 namespace {
@@ -145,6 +147,44 @@ TEST_F(MaskInputLineTest, EditingKeys) {
     EXPECT_EQ(line->CurPos, c.curPos);
     EXPECT_EQ(line->DataPos, c.dataPos);
     EXPECT_EQ(line->SelStart, line->SelEnd) << "a key drops the selection";
+    delete line;
+  }
+}
+
+// A look-up field (overwrite mode) after a pick from its history list: the
+// text picked is selected in the field's own places, typing replaces it and
+// the cursor stays inside the mask, so the next characters and Backspace work.
+TEST_F(MaskInputLineTest, AHistoryPickIsEditedInTheFieldsOwnPlaces) {
+  struct Case {
+    const char* mask;
+    const char* picked;
+    const char* typed;
+    const char* data;  // after typing and one Backspace
+    int curPos;
+  };
+  const Case cases[] = {
+      {"99999", "99999", "789", "78", 3},
+      {"UUUUUU", "ABCDEF", "QRS", "QR", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    ClearHistory();
+    HistoryAdd(1, c.picked);
+    TMaskInputLine* line = Focused(c.mask);
+    line->SetState(sfCursorIns, true);
+    auto* history = new THistory(TRect(14, 2, 17, 3), line, 1);
+    dialog->Insert(history);
+    line->Select();
+    PushKeys({platform::kbDown, platform::kbEnter});
+    Pump();
+    ASSERT_EQ(line->Data, c.picked);
+    for (const char* t = c.typed; *t != '\0'; ++t) input.PushKey(static_cast<std::uint8_t>(*t));
+    input.PushKey(platform::kbBack);
+    Pump();
+    EXPECT_EQ(line->Data, c.data);
+    EXPECT_EQ(line->CurPos, c.curPos);
+    EXPECT_EQ(line->DataPos, c.curPos);
+    delete history;
     delete line;
   }
 }
