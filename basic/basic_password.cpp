@@ -1,8 +1,9 @@
 #include "basic/basic_password.h"
 
-#include <cstdlib>
+#include "platform/secret_guard.h"
 
 void LoadBasicPassword(TConfigRec& config) {
-  const char* value = std::getenv(kPasswordVariable);
-  config.MmcPassword.Assign(value != nullptr ? value : "");
+  std::string value = platform::TakeSecretVariable(kPasswordVariable);
+  config.MmcPassword.Assign(value);
+  platform::GuardSecret(config.MmcPassword.Str());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/file_head.h"
 #include "platform/file_replace.h"
+#include "platform/secret_guard.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void LoadConfig(TConfigRec& config) {
     config = DecodeConfig(std::span<const std::uint8_t, kConfigSize>(bytes->data(), kConfigSize));
   else
     SetConfigDefaults(config);
+  platform::GuardSecret(config.MmcPassword.Str());
 }
 
 bool SaveConfig(const TConfigRec& config) {

@@ -6,7 +6,8 @@
 inline constexpr char kConfigFileName[] = "KORVELT.CFG";
 
 // Reads the record from the first 1495 bytes of the file (a longer file is
-// accepted). A missing, shorter or unreadable file gives the defaults.
+// accepted). A missing, shorter or unreadable file gives the defaults. With
+// an MMC password the process is no longer dumpable (platform/secret_guard.h).
 void LoadConfig(TConfigRec& config);
 
 // Replaces the file's contents by the 1495-byte record, keeping the file's

@@ -5,6 +5,7 @@
 #include "core/program_state.h"
 #include "options/dialog_record.h"
 #include "options/mask_input_line.h"
+#include "platform/secret_guard.h"
 #include "tv/button.h"
 #include "tv/commands.h"
 #include "tv/input_line.h"
@@ -40,4 +41,5 @@ void RunUserdataDialog() {
   if (ExecuteWithRecord(new TUserdataDialog, rec) != cmOK) return;
   rec.Take(userId);
   rec.Take(Config.MmcPassword);
+  platform::GuardSecret(Config.MmcPassword.Str());
 }

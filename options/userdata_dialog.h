@@ -10,5 +10,6 @@ class TUserdataDialog : public TDialog {
 
 // cmUserdata: both fields start empty, so the stored password is never
 // shown; OK makes the password field the MMC password, an empty field
-// clearing it. Anything else changes nothing.
+// clearing it; a password makes the process no longer dumpable
+// (platform/secret_guard.h). Anything else changes nothing.
 void RunUserdataDialog();

@@ -3,6 +3,8 @@
 // leaves a truncated file (the file's identity: program_files_test.cpp).
 #include "core/config_file.h"
 
+#include <sys/prctl.h>
+
 #include <filesystem>
 
 #include "tests/support/file_size_limit.h"
@@ -35,6 +37,20 @@ TConfigRec Defaults() {
 }
 
 using ConfigFileTest = TempDirTest;
+
+TEST_F(ConfigFileTest, ARecordWithAPasswordMakesTheProcessNotDumpable) {
+  for (const char* password : {"", "PW12"}) {
+    SCOPED_TRACE(password);
+    prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+    TConfigRec saved = Defaults();
+    saved.MmcPassword.Assign(password);
+    ASSERT_TRUE(SaveConfig(saved));
+    TConfigRec config;
+    LoadConfig(config);
+    EXPECT_EQ(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), *password == '\0' ? 1 : 0);
+  }
+  prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+}
 
 TEST_F(ConfigFileTest, AMissingFileGivesTheDefaults) {
   TConfigRec config = Sample();
