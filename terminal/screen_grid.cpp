@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The columns a scroll moves: whole rows when the line is as wide as the
+// shown columns (what lies beyond is then the line's own, or never shown
+// before a clear), so that only row indices move; on a narrower view the
+// line's columns, and what lies beyond them stays in its row.
+int MovedColumns(const TTermScreen& screen) {
+  return screen.LineColumns() >= TTermScreen::kShownColumns ? TTermScreen::kColumns : screen.LineColumns();
+}
+
+}  // namespace
+
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr) {
   last = std::min(last, screen.LineColumns() - 1);
   if (first > last) return;
@@ -17,13 +29,13 @@ void ShiftRowRight(TTermScreen& screen, int cells) {
 
 void ScrollRowsUp(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
-  screen.Cells.ShiftUp(top, bottom, screen.LineColumns());
+  screen.Cells.ShiftUp(top, bottom, MovedColumns(screen));
   BlankCells(screen, bottom, 0, screen.LineColumns() - 1, screen.Attr);
 }
 
 void ScrollRowsDown(TTermScreen& screen, int top, int bottom) {
   if (bottom < top) return;
-  screen.Cells.ShiftDown(top, bottom, screen.LineColumns());
+  screen.Cells.ShiftDown(top, bottom, MovedColumns(screen));
   BlankCells(screen, top, 0, screen.LineColumns() - 1, screen.Attr);
 }
 
