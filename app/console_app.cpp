@@ -29,6 +29,7 @@
 #include "core/saver_state.h"
 #include "core/link_mode.h"
 #include "serial/com_mode.h"
+#include "serial/line_tables.h"
 #include "terminal/command_history.h"
 #include "terminal/line_down_notice.h"
 #include "terminal/screen_window.h"
@@ -61,6 +62,12 @@ void ApplyOptions(const TStartupOptions& options) {
   XonXoffOption = options.XonXoff;
   FrameColor = TextColor = Config.TermColor;
   CharDelay = options.Delay ? *options.Delay : Config.TxDelay;
+  // The line named on the command line is the start port's for this run;
+  // KORVELT.CFG keeps only the mode.
+  if (options.Line) {
+    bool useCom2 = (serial::AvoidMouse(Config.ComMode, Config.MouseIrq) & serial::kModeCom2) != 0;
+    serial::SetPortLine(useCom2, *options.Line);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 void TLineMarksKeeper::Note(TTermDevice& device, const platform::Clock& clock) {
   LineUp = device.Port.IsOpen();
-  if (!LineUp && !downSince_) {
+  // A network line's first connection is no gap yet.
+  if (!LineUp && !downSince_ && !device.Port.FirstConnecting()) {
     downSince_ = clock.Millis();
     device.AddOwnLine(LineDownMark(clock.Time()));
   } else if (LineUp && downSince_) {

@@ -1,13 +1,15 @@
 #include "app/program_arguments.h"
 
+#include "app/startup_options.h"
 #include "core/version_text.h"
 #include "platform/cp437.h"
+#include "platform/line_name.h"
 #include "platform/utf8.h"
 
 namespace {
 
 constexpr char kHelpText[] =
-    "Usage: korvelt [B:batchfile] [C:colour] [D:delay] [X+]\n"
+    "Usage: korvelt [--line NAME] [B:batchfile] [C:colour] [D:delay] [X+]\n"
     "       korvelt --help | --version\n"
     "\n"
     "The operator console for S12 exchanges: man-machine commands over one serial\n"
@@ -20,11 +22,14 @@ constexpr char kHelpText[] =
     "  C:number  terminal window colour, kept in KORVELT.CFG (decimal or $hex)\n"
     "  D:number  character delay on the line for this run (0 counts as 1)\n"
     "  X+        XON/XOFF flow control on the line\n"
+    "  --line NAME  the line of the port the console starts on, for this run: a\n"
+    "            device path, tcp:HOST:PORT, telnet:HOST:PORT (with COM-port\n"
+    "            control) or exec:COMMAND (on a pseudo-terminal of its own)\n"
     "  --help    show this text and exit\n"
     "  --version show the version and exit\n"
     "\n"
     "Environment:\n"
-    "  KORVELT_COM1, KORVELT_COM2  the devices of COM1 and COM2\n"
+    "  KORVELT_COM1, KORVELT_COM2  the lines of COM1 and COM2, as --line names them\n"
     "                              (default /dev/ttyS0, /dev/ttyS1)\n"
     "  KORVELT_PRN                 the printer: a device or file, or \"|command\"\n"
     "                              (default \"|lp\")\n"
@@ -51,13 +56,27 @@ std::string VersionForTerminal(std::string_view version) {
   return text;
 }
 
+// A line option's name that the console cannot open is an error at once.
+std::optional<int> CheckLineOption(const std::string& name, const TProgramInfo& program, std::ostream& err) {
+  std::string reason = "needs a line name";
+  if (!name.empty() && platform::ParseLineName(name, reason)) return std::nullopt;
+  err << program.Name << ": --line " << name << (name.empty() ? "" : ": ") << reason << '\n';
+  return 2;
+}
+
 }  // namespace
 
-TProgramInfo ConsoleProgramInfo() { return {"korvelt", VersionText, kHelpText}; }
+TProgramInfo ConsoleProgramInfo() { return {"korvelt", VersionText, kHelpText, true}; }
 
 std::optional<int> HandleProgramArguments(const std::vector<std::string>& args, const TProgramInfo& program,
                                           std::ostream& out, std::ostream& err) {
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string line;
+    if (program.TakesLine && TakeLineOption(args, i, line)) {
+      if (std::optional<int> status = CheckLineOption(line, program, err)) return status;
+      continue;
+    }
+    const std::string& arg = args[i];
     if (arg == "--help") {
       out << program.Help;
       return 0;

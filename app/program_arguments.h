@@ -1,6 +1,6 @@
 // The conventional options of a Linux program, looked at before the terminal
-// is touched: --help and --version print and end the program, an unknown
-// "--" option is an error. Every other argument is one of the console's own
+// is touched: --help and --version print and end the program, a --line
+// whose name is of no known form and an unknown "--" option are errors. Every other argument is one of the console's own
 // start-up options (startup_options.h) and is left for the application.
 #pragma once
 #include <optional>
@@ -14,6 +14,7 @@ struct TProgramInfo {
   std::string Name;          // as the operator starts it: "korvelt"
   std::string_view Version;  // CP437, as the About box shows it
   std::string Help;          // the text of --help
+  bool TakesLine = false;    // --line NAME names the start port's line
 };
 
 // The full console's.

@@ -1,6 +1,7 @@
 #include "app/startup_options.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "core/number_text.h"
 #include "platform/file_name.h"
@@ -14,11 +15,30 @@ std::optional<std::uint8_t> LowByte(const std::string& text) {
   return static_cast<std::uint8_t>(*value & 0xFF);
 }
 
+constexpr std::string_view kLineOption = "--line";
+
 }  // namespace
+
+bool TakeLineOption(const std::vector<std::string>& args, std::size_t& i, std::string& name) {
+  const std::string& arg = args[i];
+  if (arg == kLineOption) {
+    name = i + 1 < args.size() ? args[++i] : std::string();
+    return true;
+  }
+  if (!arg.starts_with(kLineOption) || arg[kLineOption.size()] != '=') return false;
+  name = arg.substr(kLineOption.size() + 1);
+  return true;
+}
 
 TStartupOptions ParseStartupOptions(const std::vector<std::string>& args) {
   TStartupOptions options;
-  for (const std::string& arg : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string line;
+    if (TakeLineOption(args, i, line)) {
+      options.Line = line;
+      continue;
+    }
+    const std::string& arg = args[i];
     if (arg.empty()) continue;
     std::string rest = arg.size() > 2 ? arg.substr(2) : std::string();
     switch (std::toupper(static_cast<unsigned char>(arg[0]))) {

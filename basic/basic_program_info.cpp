@@ -16,7 +16,7 @@ constexpr char kBasicHelpText[] =
     "files paced by the exchange's ETX, and editors. It takes no start-up options.\n"
     "\n"
     "Environment:\n"
-    "  KORVELT_COM1, KORVELT_COM2  the devices of COM1 and COM2\n"
+    "  KORVELT_COM1, KORVELT_COM2  the lines of COM1 and COM2 (see korvelt(1))\n"
     "                              (default /dev/ttyS0, /dev/ttyS1)\n"
     "  KORVELT_PRN                 the printer: a device or file, or \"|command\"\n"
     "  KORVELT_MMC_PASSWORD        the MMC password that PSW sends\n"

@@ -68,23 +68,6 @@ int WaitBlocking(pid_t pid) {
   return StatusOf(waitStatus);
 }
 
-// Hang-up first, to the child's whole group, as a shell that ignores SIGTERM
-// ends on it; what of the group still runs after the grace time is killed.
-// The group's number stays reserved while any member lives, so it names no
-// other processes once the child is reaped.
-int EndChild(pid_t pid) {
-  kill(-pid, SIGHUP);
-  int status = -1;
-  bool childEnded = false;
-  for (int waited = 0; waited < kEndGraceMillis; waited += kEndPollMillis) {
-    if (!childEnded) childEnded = Look(pid, status) == ChildState::Ended;
-    if (childEnded && kill(-pid, 0) != 0) return status;
-    poll(nullptr, 0, kEndPollMillis);
-  }
-  kill(-pid, SIGKILL);
-  return childEnded ? status : WaitBlocking(pid);
-}
-
 // A stop typed at the terminal (Ctrl+Z) reaches the child's group only; we
 // stop with it, as one job, and once continued the child's group has the
 // terminal again and continues too.
@@ -119,6 +102,23 @@ std::string Variable(const char* name) {
 }
 
 }  // namespace
+
+// Hang-up first, to the child's whole group, as a shell that ignores SIGTERM
+// ends on it; what of the group still runs after the grace time is killed.
+// The group's number stays reserved while any member lives, so it names no
+// other processes once the child is reaped.
+int EndChild(pid_t pid) {
+  kill(-pid, SIGHUP);
+  int status = -1;
+  bool childEnded = false;
+  for (int waited = 0; waited < kEndGraceMillis; waited += kEndPollMillis) {
+    if (!childEnded) childEnded = Look(pid, status) == ChildState::Ended;
+    if (childEnded && kill(-pid, 0) != 0) return status;
+    poll(nullptr, 0, kEndPollMillis);
+  }
+  kill(-pid, SIGKILL);
+  return childEnded ? status : WaitBlocking(pid);
+}
 
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::function<bool()>& whileRunning, int periodMs) {

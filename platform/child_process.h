@@ -1,5 +1,7 @@
 // Running another program on the terminal and waiting for it to end.
 #pragma once
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,10 @@ struct ChildResult {
 // waited for.
 ChildResult RunChild(const std::string& program, const std::vector<std::string>& args,
                      const std::function<bool()>& whileRunning = {}, int periodMs = 100);
+
+// Asks the child pid to end (SIGHUP, then SIGKILL after half a second) and
+// waits for it; its status as RunChild gives it.
+int EndChild(pid_t pid);
 
 // Runs "shell -c commandLine" and waits for it. Returns its status as
 // RunChild does, or -1 when it could not be started.

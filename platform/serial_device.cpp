@@ -12,10 +12,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
-#include "platform/signals.h"
+#include "platform/fd_io.h"
 
 namespace platform {
 
@@ -103,33 +102,6 @@ void ChangeModemLines(int fd, unsigned long request) {
   static_cast<void>(ioctl(fd, request, &lines));
 }
 
-class Deadline {
- public:
-  explicit Deadline(int timeoutMs)
-      : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0))) {
-  }
-  // 0 once a request to end is pending: no wait on the line holds up the end.
-  int LeftMs() const {
-    if (QuitPending()) return 0;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        end_ - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-  }
-
- private:
-  std::chrono::steady_clock::time_point end_;
-};
-
-// Waits until fd is ready for writing or reports a fault. False on timeout.
-bool WaitWritable(int fd, const Deadline& deadline) {
-  for (;;) {
-    pollfd p = {fd, POLLOUT, 0};
-    int n = poll(&p, 1, deadline.LeftMs());
-    if (n > 0) return true;
-    if (n == 0 || errno != EINTR) return false;
-  }
-}
-
 }  // namespace
 
 std::uint32_t SerialFramingFlags(const SerialLine& line) {
@@ -138,6 +110,8 @@ std::uint32_t SerialFramingFlags(const SerialLine& line) {
 }
 
 SerialDevice::SerialDevice() = default;
+
+SerialDevice::SerialDevice(std::string path) : path_(std::move(path)) {}
 
 SerialDevice::~SerialDevice() { Close(); }
 
@@ -193,19 +167,7 @@ ssize_t SerialDevice::Read(std::uint8_t* buffer, std::size_t size) {
 }
 
 ssize_t SerialDevice::Write(const std::uint8_t* bytes, std::size_t count, int timeoutMs) {
-  Deadline deadline(timeoutMs);
-  std::size_t done = 0;
-  while (done < count) {
-    ssize_t n = write(fd_.Get(), bytes + done, count - done);
-    if (n > 0) {
-      done += static_cast<std::size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) return -1;
-    if (!WaitWritable(fd_.Get(), deadline)) break;  // full: wait for room
-  }
-  return static_cast<ssize_t>(done);
+  return WriteWithin(fd_.Get(), bytes, count, timeoutMs);
 }
 
 bool SerialDevice::Drain(int timeoutMs) {

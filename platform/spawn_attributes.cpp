@@ -4,7 +4,7 @@
 
 namespace platform {
 
-SpawnAttributes::SpawnAttributes() {
+SpawnAttributes::SpawnAttributes(Group group) {
   posix_spawnattr_init(&attr_);
   sigset_t all, none;
   sigfillset(&all);
@@ -13,8 +13,14 @@ SpawnAttributes::SpawnAttributes() {
   sigemptyset(&none);
   posix_spawnattr_setsigdefault(&attr_, &all);
   posix_spawnattr_setsigmask(&attr_, &none);
-  posix_spawnattr_setpgroup(&attr_, 0);
-  posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
+  short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+  if (group == Group::Own) {
+    posix_spawnattr_setpgroup(&attr_, 0);
+    flags |= POSIX_SPAWN_SETPGROUP;
+  } else {
+    flags |= POSIX_SPAWN_SETSID;
+  }
+  posix_spawnattr_setflags(&attr_, flags);
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ bool TComPort::Open(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2
     return false;
   }
   error_.clear();
+  down_ = firstConnecting_ = !IsOpen();
   return true;
 }
 
@@ -33,17 +34,22 @@ void TComPort::GoDown() {
 }
 
 bool TComPort::Start(std::string& reason) {
-  if (!device_.Open(opening_.Path, opening_.Line, reason)) return false;
+  line_ = platform::MakeLine(opening_.Path, reason);
+  if (line_ == nullptr) return false;
+  if (!line_->Open(opening_.Line, reason)) {
+    line_.reset();
+    return false;
+  }
   ring_.Reset();
   flow_.Reset(opening_.XonXoff);
-  if (receiver_.Start(device_, reason)) return true;
-  device_.Close();
+  if (receiver_.Start(*line_, reason)) return true;
+  line_.reset();
   return false;
 }
 
 void TComPort::Shut() {
   receiver_.Stop();
-  device_.Close();
+  line_.reset();
   DropQueue();  // nothing goes to a line that is down
 }
 
@@ -59,7 +65,7 @@ TComOpenResult TComPort::OpenPort(std::uint16_t mode, std::uint8_t mouseIrq, boo
 
 void TComPort::Close() {
   meantOpen_ = false;
-  down_ = false;
+  down_ = firstConnecting_ = false;
   Shut();
 }
 
@@ -71,18 +77,32 @@ LineEvent TComPort::SuperviseLine() {
     GoDown();
     return LineEvent::Lost;
   }
+  if (line_ != nullptr) return AwaitConnection();
   if (clock_.Millis() < nextTry_) return LineEvent::None;
   std::string reason;
   if (!Start(reason)) {
     GoDown();
     return LineEvent::None;
   }
+  if (!IsOpen()) return LineEvent::None;  // Back once connected
   down_ = false;
   return LineEvent::Back;
 }
 
+LineEvent TComPort::AwaitConnection() {
+  if (IsOpen() || receiver_.LineLost()) firstConnecting_ = false;
+  if (IsOpen()) {
+    down_ = false;
+    return LineEvent::Back;
+  }
+  if (!receiver_.LineLost()) return LineEvent::None;
+  Shut();  // the connection failed: tried again as a lost line is
+  GoDown();
+  return LineEvent::None;
+}
+
 int TComPort::MillisToRetry() const {
-  if (!down_) return -1;
+  if (!down_ || line_ != nullptr) return -1;  // connecting: the receiver wakes the loop
   return static_cast<int>(std::max<std::int64_t>(nextTry_ - clock_.Millis(), 0));
 }
 
@@ -111,7 +131,7 @@ void TComPort::QueueBreak() {
 }
 
 void TComPort::Queue(TTxItem item) {
-  if (device_.IsOpen()) tx_.Push(item, clock_.Millis());
+  if (IsOpen()) tx_.Push(item, clock_.Millis());
 }
 
 TxEvent TComPort::PumpTx() {
@@ -136,12 +156,12 @@ TxEvent TComPort::PumpTx() {
 bool TComPort::Perform(const TTxItem& item) {
   switch (item.What) {
     case TTxItem::Kind::Pause: return true;
-    case TTxItem::Kind::BreakOn: device_.SetBreak(true); return true;
-    case TTxItem::Kind::BreakOff: device_.SetBreak(false); return true;
+    case TTxItem::Kind::BreakOn: line_->SetBreak(true); return true;
+    case TTxItem::Kind::BreakOff: line_->SetBreak(false); return true;
     case TTxItem::Kind::Byte: break;
   }
-  if (!flow_.TxEnabled() || !device_.Drain(0)) return false;
-  ssize_t written = device_.Write(&item.Byte, 1, 0);
+  if (!flow_.TxEnabled() || !line_->Drain(0)) return false;
+  ssize_t written = line_->Write(&item.Byte, 1, 0);
   if (written < 0) DropQueue();  // the device refused it: the line has gone
   return written == 1;
 }

@@ -1,14 +1,17 @@
-// The serial port driver: opens COM1 or COM2 (the devices named by
-// KORVELT_COM1 and KORVELT_COM2) at the speed and framing of a divisor and a
+// The serial port driver: opens COM1 or COM2 (the lines named by
+// KORVELT_COM1 and KORVELT_COM2: a device, tcp:, telnet: or exec:, see
+// platform/line_name.h) at the speed and framing of a divisor and a
 // line control byte, receives into the ring through its receiver thread,
 // sends paced single bytes under XON/XOFF, sends a break, and keeps the
 // texts that name the setting.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/serial_device.h"
+#include "platform/line.h"
+#include "platform/serial_line.h"
 #include "platform/waiter.h"
 #include "serial/flow_control.h"
 #include "serial/receiver.h"
@@ -89,13 +92,20 @@ class TComPort {
   // Meanwhile the port is closed to senders, and nothing is read or kept
   // for later.
   LineEvent SuperviseLine();
+  // A line that connects in the background (tcp:, telnet:) is down from
+  // its opening until it is connected; a connection that fails is retried
+  // as a lost line is.
   // True from Lost, or from an Open that failed, until Back (or Close).
   bool LineDown() const { return down_; }
+  // True while the first connection of an opening is being made: the line
+  // is down, but nothing has been lost or refused yet.
+  bool FirstConnecting() const { return firstConnecting_; }
   // Milliseconds until the next try while down (0: due now); -1 otherwise.
   int MillisToRetry() const;
   static constexpr int kRetryMs = 1000;
 
-  bool IsOpen() const { return device_.IsOpen(); }
+  // True while the line is up: opened, or connected.
+  bool IsOpen() const { return line_ != nullptr && line_->IsOpen(); }
   // Why the last Open failed: "Cannot open COM1 (/dev/ttyS0): Permission denied".
   const std::string& LastError() const { return error_; }
   // True once the open line has hung up or failed; nothing arrives any more.
@@ -153,13 +163,16 @@ class TComPort {
     platform::SerialLine Line;
     bool XonXoff = false;
   };
-  // Opens the device of opening_, empties the ring and starts the receiver;
-  // false with the reason, nothing open.
+  // Opens the line of opening_, empties the ring and starts the receiver
+  // (which connects a network line); false with the reason, nothing open.
   bool Start(std::string& reason);
-  // Stops the receiver and closes the device.
+  // Stops the receiver and closes the line.
   void Shut();
   // The line is down: the next try is due kRetryMs from now.
   void GoDown();
+  // SuperviseLine while a started line connects: Back once it is up; a
+  // failed connection is given up and tried again after kRetryMs.
+  LineEvent AwaitConnection();
   void SetTexts(std::uint8_t divisor, std::uint8_t lineControl, bool useCom2);
   void Queue(TTxItem item);
   // Carries out the due front item; false when the line does not take it.
@@ -169,7 +182,7 @@ class TComPort {
   platform::Clock& clock_;
   platform::Waiter& waiter_;
   TComLimits limits_;
-  platform::SerialDevice device_;
+  std::unique_ptr<platform::Line> line_;  // while opened or connecting
   RxRing ring_;
   FlowControl flow_;
   Receiver receiver_;
@@ -180,6 +193,7 @@ class TComPort {
   Opening opening_;
   bool meantOpen_ = false;  // from a successful Open until Close
   bool down_ = false;
+  bool firstConnecting_ = false;
   std::int64_t nextTry_ = 0;
   TTxQueue tx_;
   std::uint32_t txLine_ = 0;

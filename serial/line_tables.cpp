@@ -1,6 +1,8 @@
 #include "serial/line_tables.h"
 
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace serial {
 
@@ -26,6 +28,9 @@ struct FramingEntry {
   const char* Name;
 };
 
+// The lines named for this run, of COM1 and COM2.
+std::optional<std::string> portLines[2];
+
 constexpr FramingEntry kFramings[] = {{0x1A, "7E1"}, {0x1E, "7E2"}, {0x03, "8N1"}};
 
 constexpr std::uint8_t kWordLength = 0x03;
@@ -49,10 +54,13 @@ platform::SerialParity ParityFor(std::uint8_t lineControl) {
 const PortEntry& PortFor(bool useCom2) { return kPorts[useCom2 ? 1 : 0]; }
 
 std::string DevicePath(bool useCom2) {
+  if (const std::optional<std::string>& line = portLines[useCom2 ? 1 : 0]) return *line;
   const PortEntry& port = PortFor(useCom2);
   const char* path = std::getenv(port.Variable);
   return path != nullptr && *path != '\0' ? path : port.DefaultDevice;
 }
+
+void SetPortLine(bool useCom2, std::string name) { portLines[useCom2 ? 1 : 0] = std::move(name); }
 
 const char* SpeedName(std::uint8_t divisor) {
   for (const SpeedEntry& s : kSpeeds) {

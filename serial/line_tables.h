@@ -18,8 +18,12 @@ struct PortEntry {
 };
 
 const PortEntry& PortFor(bool useCom2);
-// The device of the port: $KORVELT_COM1 or $KORVELT_COM2, else /dev/ttyS0 or /dev/ttyS1.
+// The line of the port (a device's path or a line name, platform/line_name.h):
+// the one SetPortLine gave it for this run, else $KORVELT_COM1 or
+// $KORVELT_COM2, else /dev/ttyS0 or /dev/ttyS1.
 std::string DevicePath(bool useCom2);
+// Names the port's line for the rest of this run, over its variable.
+void SetPortLine(bool useCom2, std::string name);
 
 // "1200", "9600", ... for the divisors of the speed table; nullptr for any other.
 const char* SpeedName(std::uint8_t divisor);

@@ -47,7 +47,7 @@ Receiver::Receiver(RxRing& ring, FlowControl& flow, platform::Waiter& waiter)
 
 Receiver::~Receiver() { Stop(); }
 
-bool Receiver::Start(platform::SerialDevice& device, std::string& error) {
+bool Receiver::Start(platform::Line& device, std::string& error) {
   Stop();
   stop_ = platform::UniqueFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
   taken_ = platform::UniqueFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
@@ -84,7 +84,13 @@ void Receiver::Stop() {
   taken_ = platform::UniqueFd();
 }
 
-void Receiver::Run(platform::SerialDevice& device) {
+void Receiver::Run(platform::Line& device) {
+  std::string reason;
+  if (!device.Connect(stop_.Get(), reason)) {
+    if (!stopping_.load()) LoseLine();
+    return;
+  }
+  waiter_.Wake();  // the line is up
   std::array<std::uint8_t, kBlockSize> block;
   // Reads while the last read filled its block; polls (for bytes, room in
   // the ring or the stop) once the line has no more waiting.
@@ -114,6 +120,10 @@ void Receiver::Run(platform::SerialDevice& device) {
     if (!backlog_.Empty() && !WaitForWork(device, false)) break;
   }
   if (stopping_.load()) return;
+  LoseLine();
+}
+
+void Receiver::LoseLine() {
   lineLost_ = true;
   waiter_.Wake();
 }
@@ -153,7 +163,7 @@ void Receiver::Gather() {
   poll(&stop, 1, kGatherMillis);
 }
 
-bool Receiver::WaitForWork(platform::SerialDevice& device, bool readable) {
+bool Receiver::WaitForWork(platform::Line& device, bool readable) {
   if (!backlog_.Empty()) {
     ring_.WantTake();
     if (ring_.Room() > 0) return true;

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/serial_device.h"
+#include "platform/line.h"
 #include "platform/unique_fd.h"
 #include "platform/waiter.h"
 #include "serial/flow_control.h"
@@ -35,10 +35,12 @@ class Receiver {
   Receiver(const Receiver&) = delete;
   Receiver& operator=(const Receiver&) = delete;
 
-  // Starts the thread on the open device; false with the system's reason in
+  // Starts the thread on the open line; false with the system's reason in
   // error when it cannot. The thread gets no asynchronous signals: they stay
-  // with the main thread.
-  bool Start(platform::SerialDevice& device, std::string& error);
+  // with the main thread. It first completes the line's opening (a
+  // connection made in the background); a line that does not come up is
+  // lost.
+  bool Start(platform::Line& device, std::string& error);
   // Ends the thread (also while it waits for room) and joins it; what waits
   // in the read-ahead is dropped. The device
   // may be closed afterwards. Nothing happens when no thread runs.
@@ -49,14 +51,16 @@ class Receiver {
   bool LineLost() const { return lineLost_.load(); }
 
  private:
-  void Run(platform::SerialDevice& device);
+  void Run(platform::Line& device);
+  // Marks the line lost and wakes the main loop.
+  void LoseLine();
   // Stores bytes read in the ring as far as it has room, the rest behind it.
   void Store(const std::uint8_t* bytes, std::size_t count);
   // Moves what the read-ahead holds into the ring as far as it has room.
   void MoveAhead();
   // Sleeps until the device has bytes (when readable), the ring has room for
   // the read-ahead, or Stop is called; false on a fault of the wait.
-  bool WaitForWork(platform::SerialDevice& device, bool readable);
+  bool WaitForWork(platform::Line& device, bool readable);
   // Waits kGatherMillis, or until Stop is called.
   void Gather();
 

@@ -13,6 +13,14 @@
 
 namespace platform {
 
+// Waits until fd has events, false when end passes first.
+bool WaitReady(int fd, short events, std::chrono::steady_clock::time_point end);
+// Writes every byte to the non-blocking fd, waiting while it is full.
+bool SendAll(int fd, const std::string& bytes, int timeoutMs = 5000);
+// Reads from the non-blocking fd until count bytes have come, it has ended
+// or the time is up.
+std::string ReceiveSome(int fd, std::size_t count, int timeoutMs = 5000);
+
 struct Pty {
   Pty();
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(HandleProgramArguments, EndsOnlyForHelpVersionAndUnknownLongOptions) {
+TEST(HandleProgramArguments, EndsOnlyForHelpVersionBadLinesAndUnknownLongOptions) {
   struct Case {
     std::vector<std::string> args;
     std::optional<int> status;
@@ -22,6 +22,12 @@ TEST(HandleProgramArguments, EndsOnlyForHelpVersionAndUnknownLongOptions) {
       {{"X+", "--version"}, 0, "korvelt 1.042\xC3\x9F\n", ""},
       {{"--colour"}, 2, "", "korvelt: unknown option --colour\nTry 'korvelt --help'"},
       {{"--bogus", "--help"}, 2, "", "unknown option --bogus"},
+      {{"--line", "telnet:ts1:7001", "X+"}, std::nullopt, "", ""},
+      {{"--line=exec:ssh -t cs1 port5"}, std::nullopt, "", ""},
+      {{"--line", "/dev/ttyUSB0", "--help"}, 0, "--line NAME", ""},
+      {{"--line", "udp:ts1:7001"}, 2, "", "korvelt: --line udp:ts1:7001: unknown line form\n"},
+      {{"--line=tcp:ts1"}, 2, "", "korvelt: --line tcp:ts1: not tcp:HOST:PORT\n"},
+      {{"--line"}, 2, "", "korvelt: --line needs a line name\n"},
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
@@ -42,7 +48,7 @@ TEST(HandleProgramArguments, HelpNamesEveryStartupOptionVariableAndFile) {
   HandleProgramArguments({"--help"}, ConsoleProgramInfo(), out, err);
   for (const char* word : {"B:", "C:", "D:", "X+", "KORVELT_COM1", "KORVELT_COM2", "KORVELT_PRN",
                            "KORVELT_ANSWERBACK", "COMSPEC", "KORVELT.CFG", "KORVELT.HIS", "KORVELT.ANS",
-                           "README.TXT", "--version"})
+                           "README.TXT", "--version", "--line", "telnet:", "exec:"})
     EXPECT_NE(out.str().find(word), std::string::npos) << word;
 }
 

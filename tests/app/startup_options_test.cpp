@@ -12,6 +12,7 @@ struct OptionCase {
   std::optional<std::uint8_t> delay;
   bool xonxoff;
   std::optional<std::string> batch;
+  std::optional<std::string> line = {};
 };
 
 // A failing case names itself and its arguments.
@@ -28,6 +29,7 @@ TEST_P(StartupOptionsTest, ArgumentsSetTheirOption) {
   EXPECT_EQ(o.Delay, c.delay);
   EXPECT_EQ(o.XonXoff, c.xonxoff);
   EXPECT_EQ(o.BatchName, c.batch);
+  EXPECT_EQ(o.Line, c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"Batch", {"B:NIGHT.SBT"}, {}, {}, false, "NIGHT.SBT"},
         OptionCase{"LastBatchCounts", {"B:FIRST.M", "b=LAST.M"}, {}, {}, false, "LAST.M"},  // the last B counts
         OptionCase{"UnknownLetters", {"Q=1", "", "-C=30"}, {}, {}, false, {}},            // unknown letters
+        // The line's name is its own argument: "b..." or "e..." there is no option.
+        OptionCase{"Line", {"--line", "exec:b12 -c", "X+"}, {}, {}, true, {}, "exec:b12 -c"},
+        OptionCase{"LineWithEquals", {"--line=telnet:ts1:7001"}, {}, {}, false, {}, "telnet:ts1:7001"},
+        OptionCase{"LastLineCounts", {"--line", "tcp:a:1", "--line", "b:1"}, {}, {}, false, {}, "b:1"},
+        OptionCase{"LineWithoutName", {"--line"}, {}, {}, false, {}, ""},
         OptionCase{"AllTogether", {"C=30", "D:5", "X+", "B=RUN.M"}, 0x1E, 5, true, "RUN.M"}),
     [](const ::testing::TestParamInfo<OptionCase>& p) { return std::string(p.param.name); });
 

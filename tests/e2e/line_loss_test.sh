@@ -35,23 +35,6 @@ start_peer() {
   ln -sfn "$(cat "$1/path")" "$link"
 }
 
-# peer_send DIR TEXT: the exchange behind DIR sends TEXT.
-peer_send() {
-  printf '%b' "$2" > "$1/reply.tmp"
-  mv "$1/reply.tmp" "$1/send-$RANDOM.bin"
-}
-
-# peer_wait_received DIR TEXT: waits until the exchange has received TEXT.
-peer_wait_received() {
-  local want
-  want=$(hex_of_text "$2")
-  for _ in $(seq 100); do
-    [[ "$(hex_of_file "$1/received")" == *"$want"* ]] && return 0
-    sleep 0.1
-  done
-  fail "the exchange in $1 did not receive $(printf '%q' "$2")"
-}
-
 # cpu_ticks PID: user and system time of the process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
@@ -73,15 +56,10 @@ console=$(pgrep -P "$(e2e_tmux display -p '#{pane_pid}')")
 peer_send "$first" 'BEFORE THE GAP\r\n'
 e2e_wait_for 'BEFORE THE GAP'
 console_mmc 'first'
-peer_wait_received "$first" $'FIRST;\n'
+peer_wait_received_in "$first" $'FIRST;\n'
 printf 'ONE;\r\n!WAIT 3\r\nTWO;\r\nTHREE;\r\n' >"$E2E_DIR/NIGHT.MML"
-e2e_keys F4
-e2e_wait_for 'NIGHT.MML'
-e2e_keys -l 'NIGHT.MML'
-e2e_keys Enter
-e2e_wait_for 'BRUN0'
-e2e_keys F7  # the first line of an MMC batch waits for Force
-peer_wait_received "$first" $'FIRST;\nONE;\n'
+batch_start_forced NIGHT.MML
+peer_wait_received_in "$first" $'FIRST;\nONE;\n'
 peer_send "$first" '\003'  # ready for the next line, which waits for the WAIT
 
 kill "${peers[0]}"
@@ -112,13 +90,13 @@ e2e_screen | grep -q ' - LINE DOWN' && fail "the line did not come back"
 e2e_wait_for 'KORVELT LINE BACK [0-9:]{8} after 0:00:[0-9]{2}' 5
 peer_send "$second" 'AFTER THE GAP\r\n\003'
 e2e_wait_for 'AFTER THE GAP'
-peer_wait_received "$second" $'TWO;\n'
+peer_wait_received_in "$second" $'TWO;\n'
 peer_send "$second" '\003'
-peer_wait_received "$second" $'TWO;\nTHREE;\n'
+peer_wait_received_in "$second" $'TWO;\nTHREE;\n'
 peer_send "$second" '\003'
 e2e_wait_for 'NOBAT'
 e2e_keys -H 3b  # the kept command goes now
-peer_wait_received "$second" $'TWO;\nTHREE;\nLOST;\n'
+peer_wait_received_in "$second" $'TWO;\nTHREE;\nLOST;\n'
 [[ "$(hex_of_file "$second/received")" == "$(hex_of_text $'TWO;\nTHREE;\nLOST;\n')" ]] ||
   fail "the new exchange got more than the batch and the kept command: $(hex_of_file "$second/received")"
 [[ "$(hex_of_file "$first/received")" == "$(hex_of_text $'FIRST;\nONE;\n')" ]] ||

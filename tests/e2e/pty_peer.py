@@ -7,13 +7,26 @@ as storm-RATE-COUNT.bin is sent COUNT times, RATE times a second, while the
 peer goes on receiving; the file storm-done appears when the last copy is
 out. A file named "suspend" suspends the line's output towards the
 exchange (a transmitter that takes nothing), "resume" lets it go on; each
-is removed once done. Runs until killed."""
+is removed once done. The line's output speed and stop bits as whoever
+holds its other side set them go to "termios" in that directory as
+"SPEED STOPBITS" (9600 1), whenever they change. Runs until killed."""
 import os
 import pty
 import select
 import sys
 import termios
 import time
+
+SPEEDS = {getattr(termios, name): int(name[1:]) for name in dir(termios)
+          if name.startswith("B") and name[1:].isdigit()}
+
+
+def settings(fd):
+    """The line's output speed and stop bits, as the termios file has them."""
+    modes = termios.tcgetattr(fd)
+    stop_bits = 2 if modes[2] & termios.CSTOPB else 1
+    return "%d %d\n" % (SPEEDS.get(modes[5], 0), stop_bits)
+
 
 path_file, log_file, drop_dir = sys.argv[1], sys.argv[2], sys.argv[3]
 master, slave = pty.openpty()
@@ -51,8 +64,16 @@ def step_storm():
         open(os.path.join(drop_dir, "storm-done"), "w").close()
 
 
+termios_file = os.path.join(drop_dir, "termios")
+shown = None
 with open(log_file, "ab") as log:
     while True:
+        now = settings(master)
+        if now != shown:
+            with open(termios_file + ".tmp", "w") as f:
+                f.write(now)
+            os.rename(termios_file + ".tmp", termios_file)
+            shown = now
         wait = 0.05 if storm is None else max(0.0, min(0.05, storm[3] - time.monotonic()))
         ready, _, _ = select.select([master], [], [], wait)
         if ready:

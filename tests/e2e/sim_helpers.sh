@@ -89,6 +89,36 @@ console_mmc() {
 hex_of_file() { od -An -v -tx1 "$1" | tr -d '\n'; }
 hex_of_text() { printf '%s' "$1" | od -An -v -tx1 | tr -d '\n'; }
 
+# peer_send DIR TEXT: the stand-in exchange (pty_peer.py) behind DIR sends
+# TEXT (printf escapes).
+peer_send() {
+  printf '%b' "$2" >"$1/reply.tmp"
+  mv "$1/reply.tmp" "$1/send-$RANDOM.bin"
+}
+
+# peer_wait_received_in DIR TEXT: waits until the exchange behind DIR has
+# received TEXT (a bash $'...' string) among what it received.
+peer_wait_received_in() {
+  local want i
+  want=$(hex_of_text "$2")
+  for ((i = 0; i < 100; i++)); do
+    [[ "$(hex_of_file "$1/received")" == *"$want"* ]] && return 0
+    sleep 0.1
+  done
+  fail "the exchange in $1 did not receive $(printf '%q' "$2"); it has: $(hex_of_file "$1/received")"
+}
+
+# batch_start_forced NAME: starts the batch file NAME from the Batchfile
+# dialog (F4) and forces its first line (F7), as an MMC batch waits for it.
+batch_start_forced() {
+  e2e_keys F4
+  e2e_wait_for "$1"
+  e2e_keys -l "$1"
+  e2e_keys Enter
+  e2e_wait_for 'BRUN0'
+  e2e_keys F7
+}
+
 # sim_wait_sent TEXT [SECONDS]: waits until the console has sent TEXT (a
 # bash $'...' string) to the simulator.
 sim_wait_sent() {
