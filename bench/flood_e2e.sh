@@ -3,9 +3,11 @@
 # stream as fast as the line takes it; measured is the time until its last
 # line shows in an 80 x 50 tmux pane and, for the console, is in the log,
 # against picocom passing the same stream to the same kind of pane in the
-# same run, and against `cat` of the line into such a pane. The console's log
-# must hold every line of the stream. Also counted: the bytes the console
-# writes to its terminal per MB received.
+# same run, and against `cat` of the line into such a pane. The console runs
+# the flood a second time on a tcp: line (the peer a TCP server on the
+# loopback address), for the ratio of the two lines (target: at most 1.2).
+# The console's log must hold every line of the stream, on both lines. Also
+# counted: the bytes the console writes to its terminal per MB received.
 # Usage: flood_e2e.sh KORVELT_PROGRAM MAKE_STREAM_PROGRAM
 #        (picocom: apt-get install picocom)
 set -euo pipefail
@@ -16,7 +18,7 @@ source "$here/log_config.sh"
 work=$(mktemp -d)
 peer=""
 socket=""
-panes="console cat picocom"
+panes="console tcp cat picocom"
 # Ends the panes by name (run_pane runs in a subshell that does not share
 # $socket) and removes their sockets, then the peer and the files. Runs
 # under set -e, so nothing in it may fail.
@@ -37,10 +39,11 @@ marker="END OF FLOOD $$"
 # it is never broken at the line width.
 printf '\r\n%s\r\n' "$marker" >> "$work/stream.bin"
 
-# start_peer NAME: a peer with the stream; its line's path in $line.
+# start_peer NAME [tcp]: a peer with the stream; its line's path (or name)
+# in $line.
 start_peer() {
   rm -f "$work/go"
-  python3 "$here/flood_peer.py" "$work/$1.path" "$work/stream.bin" "$work/go" &
+  python3 "$here/flood_peer.py" "$work/$1.path" "$work/stream.bin" "$work/go" ${2:-} &
   peer=$!
   for _ in $(seq 50); do [ -s "$work/$1.path" ] && break; sleep 0.1; done
   line=$(cat "$work/$1.path")
@@ -102,6 +105,17 @@ echo "korvelt: $(stat -c %s "$work/console.out") bytes to the terminal, $(echo "
 complete=0
 [ "$console" != timeout ] || complete=1
 python3 "$here/flood_expected.py" "$work/stream.bin" "$work/run/FLOOD.LOG" || complete=1
+mv "$work/run/FLOOD.LOG" "$work/run/FLOOD-PTY.LOG"
+
+start_peer tcp tcp
+tcp=$(LOG="$work/run/FLOOD.LOG" run_pane tcp "KORVELT_COM2=$line $program" "COM2")
+stop_peer
+echo "korvelt on tcp: last line shown and logged after ${tcp} s"
+[ "$tcp" != timeout ] || complete=1
+python3 "$here/flood_expected.py" "$work/stream.bin" "$work/run/FLOOD.LOG" || complete=1
+if [ "$console" != timeout ] && [ "$tcp" != timeout ]; then
+  echo "korvelt tcp: / pseudo-terminal: $(echo "scale=2; $tcp / $console" | bc) (target at most 1.2)"
+fi
 
 # ratio PEER SECONDS: the console's time over the peer's.
 ratio() {
