@@ -41,6 +41,8 @@ void RxRing::TakeReceived(std::uint16_t& start, std::uint16_t& count) {
 
 void RxRing::Reset() {
   RxHead = 0;
+  Written = 0;
+  ++Resets;
   takePos_ = 0;
   keepFrom_ = 0;
   wantTake_ = false;
@@ -56,6 +58,7 @@ void RxRing::Put(const std::uint8_t* bytes, std::size_t count) {
   std::size_t first = std::min(count, kSize - head);  // up to the end of the buffer
   StoreBytes(RxBuffer.data() + head, bytes, first);
   StoreBytes(RxBuffer.data(), bytes + first, count - first);
+  Written.fetch_add(count, std::memory_order_release);
   RxHead.store(static_cast<std::uint16_t>((head + count) & kMask), std::memory_order_release);
 }
 

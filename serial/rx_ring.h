@@ -2,7 +2,8 @@
 // a taking reader (TakeReceived, the terminal device) and by direct readers
 // with indexes of their own (At, the terminal screen's interpreter). The
 // writer never overwrites what the taking reader may still read; a direct
-// reader that falls a whole ring behind loses bytes instead.
+// reader that falls a whole ring behind loses bytes instead, and can tell
+// so from the count of bytes written.
 #pragma once
 #include <array>
 #include <atomic>
@@ -21,6 +22,12 @@ class RxRing {
   // the bytes it covers.
   std::array<std::uint8_t, kSize> RxBuffer{};
   std::atomic<std::uint16_t> RxHead{0};
+  // Bytes stored since the last Reset, counted before RxHead moves past
+  // them; a direct reader that has read n of them and finds Written - n at
+  // least kSize has been lapped. Resets counts the Resets, so a reader
+  // sees that the count started again.
+  std::atomic<std::uint64_t> Written{0};
+  std::atomic<std::uint32_t> Resets{0};
 
   // The byte at index for a direct reader, which may read a byte while the
   // writer replaces it (after falling a ring behind): single bytes are read

@@ -55,6 +55,24 @@ std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t
   return taken;
 }
 
+// The screen reads the ring without holding its writer back. When it has
+// fallen a whole ring behind (the writer has stored over bytes it had not
+// read, while a clear held the rest of a page back), it skips to the newer
+// half of what the ring holds, which the writer will not reach soon, and
+// goes on from there.
+void CatchUp(TTermScreen& s, const serial::RxRing& ring) {
+  const std::uint32_t resets = ring.Resets.load(std::memory_order_acquire);
+  if (resets != s.ReadResets) {  // emptied: the count starts again with the index
+    s.ReadResets = resets;
+    s.ReadCount = s.ReadPos;
+  }
+  const std::uint64_t written = ring.Written.load(std::memory_order_acquire);
+  if (written < s.ReadCount || written - s.ReadCount < serial::RxRing::kSize) return;
+  const std::uint64_t resume = written - serial::RxRing::kSize / 2;
+  s.ReadPos = static_cast<std::uint16_t>((s.ReadPos + (resume - s.ReadCount)) & serial::RxRing::kMask);
+  s.ReadCount = resume;
+}
+
 }  // namespace
 
 void InterpretByte(TTermScreen& screen) {
@@ -75,7 +93,9 @@ void InterpretByte(TTermScreen& screen) {
 bool Interpret(TTermScreen& screen) {
   if (screen.Ring == nullptr) return false;
   const serial::RxRing& ring = *screen.Ring;
+  CatchUp(screen, ring);
   const std::uint16_t head = ring.RxHead.load(std::memory_order_acquire);
+  const std::uint16_t start = screen.ReadPos;
   bool took = false;
   while (screen.ReadPos != head && !screen.ClearPending) {
     took = true;
@@ -90,6 +110,7 @@ bool Interpret(TTermScreen& screen) {
     InterpretByte(screen);
   }
   if (!took) return false;
+  screen.ReadCount += static_cast<std::uint16_t>(screen.ReadPos - start) & serial::RxRing::kMask;
   EndBellPass();
   if (screen.DeferShow && !screen.ClearPending)
     screen.ShowWaiting = true;

@@ -31,6 +31,8 @@ TScreenWindow::TScreenWindow(const TRect& bounds, const serial::RxRing& ring)
   if (Screen != nullptr) {
     Screen->Ring = &ring;
     Screen->ReadPos = ring.RxHead.load();
+    Screen->ReadCount = ring.Written.load();
+    Screen->ReadResets = ring.Resets.load();
   }
 
   TRect line(r.a.x, r.a.y, r.b.x - 3, r.a.y + 1);

@@ -57,6 +57,10 @@ class TTermScreen : public TView {
   // RxHead when the view starts reading, and to 0 after every opening of the
   // port (an opening empties the ring).
   std::uint16_t ReadPos = 0;
+  // How many of the ring's Written bytes this view has read (or skipped),
+  // and the ring's Resets it counts from; kept by Interpret.
+  std::uint64_t ReadCount = 0;
+  std::uint32_t ReadResets = 0;
   std::uint16_t Attr = 0;       // for new characters, in the high byte
   std::uint16_t EraseAttr = 0;  // for the erase functions; 0700h after every clear
   std::uint16_t SavedAttr = 0;

@@ -3,6 +3,7 @@
 // when it took bytes, and the read index follows the ring around its end.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "terminal/interpret.h"
@@ -143,6 +144,51 @@ TEST_F(TermViewTest, TheReadIndexWrapsAtTheEndOfTheRing) {
   EXPECT_EQ(term->CurY, 4);
   EXPECT_EQ(term->CurX, 8);
   EXPECT_EQ(term->Cells[4][7] & 0xFF, 'b');
+}
+
+// The text of a row of the grid.
+std::string RowText(const TTermScreen& s, int row) {
+  std::string text;
+  for (int x = 0; x < s.Columns(); ++x) text.push_back(static_cast<char>(s.Cells[row][x] & 0xFF));
+  return text;
+}
+
+// A clear holds the screen's reading back while the line goes on: after
+// exactly three rings' worth of lines the screen has been lapped, and its
+// index meets the head again, as if nothing were new. It sees the lap from
+// the count of bytes written, skips to what the ring still holds and goes
+// on with the newest lines.
+TEST_F(TermViewTest, ALappedReaderSkipsToWhatTheRingStillHolds) {
+  Feed("\f");
+  Interpret(*term);
+  ASSERT_TRUE(term->ClearPending);
+  std::string last;
+  for (int n = 0; n < 3 * static_cast<int>(serial::RxRing::kSize) / 8; ++n) {
+    char line[16];
+    std::snprintf(line, sizeof line, "L%05d\r\n", n);
+    Feed(line);
+    last = std::string(line, 6);
+  }
+  term->Draw();
+  Interpret(*term);
+  EXPECT_EQ(term->ReadPos, ring->RxHead.load());
+  EXPECT_EQ(term->ReadCount, ring->Written.load()) << "caught up";
+  ASSERT_GT(term->CurY, 0);
+  EXPECT_EQ(RowText(*term, term->CurY - 1).substr(0, 6), last);
+  // Every row shows a whole line of the newer half: one of the newest.
+  for (int row = 0; row < term->CurY; ++row) {
+    std::string text = RowText(*term, row).substr(0, 6);
+    if (text == std::string(6, ' ')) continue;
+    EXPECT_EQ(text[0], 'L') << row;
+    EXPECT_GE(std::stoi(text.substr(1)), 3 * static_cast<int>(serial::RxRing::kSize) / 8 - 1024 / 8) << row;
+  }
+
+  // Read as it comes, ring after ring, it is never taken for lapped.
+  for (int n = 0; n < 5 * static_cast<int>(serial::RxRing::kSize) / 100; ++n) {
+    Feed(std::string(98, 'x') + "\r\n");
+    Interpret(*term);
+    EXPECT_EQ(term->ReadCount, ring->Written.load());
+  }
 }
 
 TEST_F(TermViewTest, WithoutARingNothingIsTaken) {
