@@ -3,7 +3,7 @@
 // character and no pause between the pieces of a long line on sending; a
 // line in MMC mode ended by nothing at all, in MPTMON by CR; every send-now
 // character ends a typed command, which goes out as cmBasicSendTyped and is
-// kept in history list 0; a log whose opening fails keeps its name.
+// kept, upper-cased as sent, in history list 0; a log whose opening fails keeps its name.
 #pragma once
 #include "core/basic_commands.h"
 #include "terminal/term_rules.h"

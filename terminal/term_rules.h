@@ -19,8 +19,9 @@ struct TTermRules {
   // and the password and prompt watchers run; without them every ETX makes
   // it ready and only CAN is watched besides.
   bool PromptWatchers = true;
-  // Sending: every key goes out as its upper-case character and makes the
-  // exchange busy, whatever the link mode (no VAX keys, Del unchanged).
+  // Sending: every key goes out as its upper-case character, and is kept so
+  // for the command history, and makes the exchange busy, whatever the link
+  // mode (no VAX keys, Del unchanged).
   bool PlainKeys = false;
   // While a batch runs, a "{" in a sent line pauses the batch.
   bool BatchPauseChar = true;

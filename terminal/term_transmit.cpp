@@ -31,11 +31,12 @@ void TTermWindow::SendKey(std::uint8_t ch, std::uint8_t scan, std::uint8_t lineM
     SendEnter(lineMode);
     return;
   }
+  // Plain keys: every character is sent upper-cased, and kept so for the
+  // history, and makes the exchange busy again.
+  if (Rules.PlainKeys) ch = UpperAscii(ch);
   KeepTypedLine(ch);
   if (Rules.PlainKeys) {
-    // Every character is sent upper-cased and makes the exchange busy again.
     BatchReady = false;
-    ch = UpperAscii(ch);
   } else if (Config.LinkMode == kLinkVax) {
     if (TranslateVax(ch, scan, upper)) return;
   } else if (scan == kDelScan) {

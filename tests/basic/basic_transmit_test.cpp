@@ -63,10 +63,11 @@ TEST_F(BasicTransmitTest, TypedLinesEndAsTheLinkModeSays) {
     EXPECT_EQ(Sent(), c.bytes);
     EXPECT_EQ(window->CmdLine->Data, "");
   }
-  // Commands longer than three characters go to history list 0, once each.
+  // Commands longer than three characters go to history list 0, once each,
+  // upper-cased as they were sent.
   ASSERT_EQ(HistoryCount(0), 2);
-  EXPECT_EQ(HistoryStr(0, 0), "dsp?");  // the newest first
-  EXPECT_EQ(HistoryStr(0, 1), "abc;");
+  EXPECT_EQ(HistoryStr(0, 0), "DSP?");  // the newest first
+  EXPECT_EQ(HistoryStr(0, 1), "ABC;");
   EXPECT_EQ(HistoryCount(kCommandHistoryId), 0);
 }
 
