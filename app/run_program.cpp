@@ -20,7 +20,7 @@ int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeAp
     TEventQueue::Uninstall();
     TScreen::Uninstall();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "korvelt: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", program.Name.c_str(), e.what());
     return 1;
   }
   return 0;

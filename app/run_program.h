@@ -13,6 +13,7 @@
 // The arguments after the program name become the application object that
 // make builds once the platform is installed. The exit status: that of the
 // conventional options when they end the program, 1 after an error (written
-// to stderr), else 0.
+// to stderr after the program's name: "korvelt-basic: no terminal ..."),
+// else 0.
 using TMakeApplication = std::function<std::unique_ptr<TApplication>(const std::vector<std::string>& args)>;
 int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeApplication& make);
