@@ -5,6 +5,7 @@
 
 #include "basic/basic_config_rec.h"
 #include "basic/basic_term_rules.h"
+#include "core/edition.h"
 #include "core/program_state.h"
 #include "tests/terminal/device_fixture.h"
 
@@ -32,6 +33,22 @@ TEST_F(BasicReceiveTest, A400CharacterLineIsBrokenInto161And161And78) {
   EXPECT_EQ(held[2], line.substr(322));
   EXPECT_EQ(held[3], "");
   EXPECT_EQ(LoggedLines(), (std::vector<std::string>{held[0], held[1], held[2]}));
+}
+
+// Both editions, 1.09 as well, put each line on disk as it is completed:
+// the open log holds it before the next line comes.
+TEST_F(BasicReceiveTest, EveryEditionWritesEachLineToTheLogAtOnce) {
+  for (TEdition edition : {TEdition::Basic1010, TEdition::Basic109}) {
+    SCOPED_TRACE(static_cast<int>(edition));
+    Edition = edition;
+    std::filesystem::remove(DirFile("SESSION.LOG"));
+    NewDevice(BasicTermRules());
+    Receive("LINE ONE\r\n");
+    EXPECT_EQ(LoggedLines(), std::vector<std::string>{"LINE ONE"});
+    Receive("LINE TWO\r\nLINE TH");
+    EXPECT_EQ(LoggedLines(), (std::vector<std::string>{"LINE ONE", "LINE TWO"}));
+  }
+  Edition = TEdition::Full;
 }
 
 TEST_F(BasicReceiveTest, ControlCharactersAreDroppedAndSequencesLoseOnlyTheirEsc) {
