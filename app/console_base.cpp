@@ -175,6 +175,11 @@ void TConsoleBase::GetEvent(TEvent& event) {
   if (event.what == evKeyDown) pacer_.KeyPressed();
 }
 
+void TConsoleBase::HandleResize() {
+  Saver.End();
+  TApplication::HandleResize();
+}
+
 void TConsoleBase::ShowReceived() {
   if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->ShowPending();
   if (TermWindow != nullptr) TermWindow->Device->ShowPending();

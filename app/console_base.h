@@ -40,6 +40,9 @@ class TConsoleBase : public TApplication, protected TChildHost {
   // a batch timer, a new try of the line, the next byte to send or the
   // showing of received bytes is due; -1 (no limit) when none has a time.
   int IdleTimeout() override;
+  // A new terminal size (or the terminal back after a stop) ends a running
+  // screen saver before the console is drawn again.
+  void HandleResize() override;
 
   void ShowAbout();
   // Closes the line and opens it with mode; a failure shows one error box.

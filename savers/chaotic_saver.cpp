@@ -24,7 +24,7 @@ int Draw(TRandom& random) { return random.Random(10000) + 10000; }
 void TChaoticSaver::WriteBanner(int startRow) {
   int row = startRow;
   for (const std::string& line : BannerLines(EditionVersionText())) {
-    text_cells::Write(row * text_cells::kColumns, line.c_str(), kPlainAttr);
+    text_cells::Write(row * text_cells::Columns(), line.c_str(), kPlainAttr);
     ++row;
   }
 }
@@ -74,7 +74,10 @@ void TChaoticSaver::ChangeColours(TRandom& random) {
 void TChaoticSaver::NoiseCell(int k, int glyph) {
   platform::Cell cell = text_cells::At(k);
   std::uint8_t ch = platform::CellChar(cell), attr = platform::CellAttr(cell);
-  if (attr == OldBannerAttr) {
+  // A change that kept the banner colour has nothing to recolour; the cell
+  // would otherwise stay in this branch, and the screen blank, until the
+  // next change.
+  if (attr == OldBannerAttr && attr != BannerAttr) {
     text_cells::Put(k, ch, BannerAttr);
   } else if (Low(attr) != Low(BannerAttr) || ch == ' ') {
     text_cells::Put(k, kNoiseGlyphs[glyph], NoiseAttr);

@@ -1,6 +1,7 @@
 // The Chaotic saver: coloured block-character noise that fills the screen
 // around the banner, whose blocks keep their colour and are recoloured at
-// every banner colour change.
+// every banner colour change (a change that keeps the banner colour
+// recolours nothing, so the noise shows from the first step).
 #pragma once
 #include <cstdint>
 

@@ -9,9 +9,9 @@
 
 class TLifeSaver {
  public:
-  // Two generations of (rows + 2) x 80 cells (1 live, 0 dead); rows 0 and
-  // rows + 1 are the wrapped borders. Null when the memory cannot be had.
-  static std::unique_ptr<TLifeSaver> Create(int rows);
+  // Two generations of (rows + 2) x columns cells (1 live, 0 dead); rows 0
+  // and rows + 1 are the wrapped borders. Null when the memory cannot be had.
+  static std::unique_ptr<TLifeSaver> Create(int columns, int rows);
 
   // Generation 0: every cell live with probability 1/8.
   void Seed(TRandom& random);
@@ -21,6 +21,7 @@ class TLifeSaver {
   // then the generations swap.
   void Step(TRandom& random);
 
+  int Columns() const { return columns_; }
   int Rows() const { return rows_; }
   int Cells() const { return cells_; }
   // Cell q of generation g (0 or 1), 0..Cells() - 1.
@@ -30,13 +31,13 @@ class TLifeSaver {
   std::uint8_t LifeAttr = 0x70;
 
  private:
-  TLifeSaver(int rows, std::unique_ptr<std::uint8_t[]> grid);
+  TLifeSaver(int columns, int rows, std::unique_ptr<std::uint8_t[]> grid);
   // The neighbour at q + offset; an index past either end of the grid wraps
   // round to the other end.
   std::uint8_t Neighbour(int q, int offset) const;
   void ChangeColours(TRandom& random);
   void WrapBorders();
 
-  int rows_, cells_;
+  int columns_, rows_, cells_;
   std::unique_ptr<std::uint8_t[]> grid_;
 };

@@ -1,5 +1,6 @@
 #include "savers/screen_saver.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/commands.h"
@@ -16,7 +17,13 @@ constexpr std::int32_t kSecondsPerDay = 86400;
 constexpr std::uint8_t kClearAttr = 0x07;
 // random(4) of the random choice: Chaotic, Ant, Blank, Life.
 constexpr std::uint16_t kRandomKinds[4] = {cmChaoticSaver, cmAntSaver, cmBlankSaver, cmLifeSaver};
-constexpr int kCornerColumn = 79;
+// The terminal's last column: the screen is never narrower than 80 columns,
+// a terminal may be.
+int CornerColumn() {
+  int columns = TScreen::ScreenWidth;
+  if (TScreen::Device() != nullptr) columns = std::min(columns, TScreen::Device()->Columns());
+  return columns - 1;
+}
 
 }  // namespace
 
@@ -28,7 +35,7 @@ std::int32_t ElapsedSeconds(std::int32_t start, std::int32_t now) {
 TScreenSaver::TScreenSaver(TRandom& random, std::function<bool(std::uint16_t)> switchMode)
     : random_(random), switchMode_(std::move(switchMode)) {}
 
-TScreenSaver::~TScreenSaver() = default;
+TScreenSaver::~TScreenSaver() { TScreen::ViewsHeld = false; }
 
 void TScreenSaver::NoteEvent(TEvent& event) {
   if (event.what == evNothing) {
@@ -64,7 +71,7 @@ void TScreenSaver::Step(std::int32_t nowSeconds, TPoint mouse) {
 
 bool TScreenSaver::Due(std::int32_t nowSeconds, TPoint mouse) const {
   std::int32_t elapsed = ElapsedSeconds(SaverStartTime, nowSeconds);
-  bool inCorner = mouse.x == kCornerColumn && mouse.y == 0;
+  bool inCorner = mouse.x == CornerColumn() && mouse.y == 0;
   return elapsed > kQuietSeconds || (inCorner && elapsed > kCornerSeconds);
 }
 
@@ -72,10 +79,13 @@ void TScreenSaver::Start() {
   SaverKind = Config.SaverChoice;
   if (SaverKind == cmRandomSaver) SaverKind = kRandomKinds[random_.Random(4)];
   SaverState = 3;
+  // Nothing draws over the saver: a status line rebuilt by a batch WAIT,
+  // received text, a box shown meanwhile. Its end redraws everything.
+  TScreen::ViewsHeld = true;
   SavedScreenMode = TScreen::ScreenMode;
   if (SaverKind == cmLifeSaver) {
     switchMode_(kLifeMode);
-    Life = TLifeSaver::Create(text_cells::Rows());
+    Life = TLifeSaver::Create(text_cells::Columns(), text_cells::Rows());
     // Without the memory for the grid the screen stays blank.
     if (Life == nullptr) SaverKind = cmBlankSaver;
     else Life->Seed(random_);
@@ -91,7 +101,7 @@ void TScreenSaver::Start() {
   }
   TScreen::CursorOff = true;
   Chaotic.StartColours();
-  if (SaverKind == cmAntSaver) Ant.Start(text_cells::kColumns, text_cells::Rows(), random_);
+  if (SaverKind == cmAntSaver) Ant.Start(text_cells::Columns(), text_cells::Rows(), random_);
 }
 
 void TScreenSaver::StepRunning() {
@@ -105,7 +115,12 @@ void TScreenSaver::StepRunning() {
   }
 }
 
+void TScreenSaver::End() {
+  if (SaverState == 3 || SaverState == 4) Stop();
+}
+
 void TScreenSaver::Stop() {
+  TScreen::ViewsHeld = false;
   Life.reset();
   if (SaverKind == cmAntSaver) {
     Ant.Stop();

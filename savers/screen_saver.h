@@ -1,8 +1,9 @@
 // TScreenSaver: the idle cycle's screen saver. GetEvent and the receive
 // step note activity in SaverState; each idle step advances the state:
 // 1 records when the quiet period began, 2 starts the chosen saver after
-// 300 s (2 s with the mouse in the top right corner), 3 draws one step of
-// it, 4 removes it and redraws the application.
+// 300 s (2 s with the mouse in the terminal's top right corner), 3 draws one
+// step of it, 4 removes it and redraws the application. While a saver is on
+// the screen it covers the whole terminal and no view draws over it.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -36,6 +37,10 @@ class TScreenSaver {
   static void NoteEvent(TEvent& event);
   // The idle step at nowSeconds (seconds of day), the mouse at mouse.
   void Step(std::int32_t nowSeconds, TPoint mouse);
+  // A saver on the screen, or one asked to stop, goes at once and the
+  // application is redrawn (the terminal changed size or came back after a
+  // stop: the console is to be seen again). Otherwise nothing happens.
+  void End();
   // Milliseconds until the next step is due: kStepMillis while a saver
   // runs or is to stop, kCountdownMillis while a chosen saver counts down
   // (so that it starts without other work waking the loop), -1 otherwise.

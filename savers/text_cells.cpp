@@ -4,19 +4,21 @@
 
 namespace text_cells {
 
+int Columns() { return TScreen::ScreenWidth; }
+
 int Rows() { return TScreen::ScreenHeight; }
 
-int Count() { return Rows() * kColumns; }
+int Count() { return Rows() * Columns(); }
 
 platform::Cell At(int k) {
   if (k < 0 || k >= Count()) return 0;
-  return TScreen::At(k % kColumns, k / kColumns);
+  return TScreen::At(k % Columns(), k / Columns());
 }
 
 void Put(int k, std::uint8_t ch, std::uint8_t attr) {
   if (k < 0 || k >= Count()) return;
   platform::Cell cell = platform::MakeCell(ch, attr);
-  TScreen::Write(k % kColumns, k / kColumns, &cell, 1, false);
+  TScreen::Write(k % Columns(), k / Columns(), &cell, 1, false);
 }
 
 void Clear(std::uint8_t attr) {

@@ -1,5 +1,6 @@
 // The text screen as the savers see it: a row-major array of character
-// cells, 80 to a row, cell k at column k mod 80 of row k div 80.
+// cells as wide as the screen (the whole terminal), cell k at column
+// k mod Columns() of row k div Columns().
 #pragma once
 #include <cstdint>
 
@@ -7,9 +8,8 @@
 
 namespace text_cells {
 
-constexpr int kColumns = 80;
-
-// The screen's rows now, and its cells (rows x 80).
+// The screen's columns and rows now, and its cells (rows x columns).
+int Columns();
 int Rows();
 int Count();
 // Cell k; a cell outside the screen reads as 0 and is not written.

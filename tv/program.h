@@ -79,10 +79,12 @@ class TProgram : public TGroup {
   // An Alt+letter that the modal dialog left becomes the status line's
   // command, the next event.
   void EventError(TEvent& event) override;
+  // The terminal changed size, or came back after a stop: the screen takes
+  // the terminal's size and everything is drawn again.
+  virtual void HandleResize();
   TEvent Pending;
 
  private:
-  void HandleResize();
   void TakeOverPending();
   // True while the innermost modal view is a dialog.
   bool InModalDialog();

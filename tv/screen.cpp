@@ -11,6 +11,7 @@ std::vector<Cell> TScreen::Buffer_;
 bool TScreen::ModeSet_ = false;
 bool TScreen::ClearOutside_ = false;
 bool TScreen::CursorOff = false;
+bool TScreen::ViewsHeld = false;
 int TScreen::CursorX_ = -1;
 int TScreen::CursorY_ = -1;
 platform::CursorShape TScreen::CursorShape_ = platform::CursorShape::Hidden;

@@ -43,6 +43,9 @@ class TScreen {
   // While set, the cursor stays hidden wherever the views put it (a screen
   // saver has the screen).
   static bool CursorOff;
+  // While set, what the views draw does not reach the buffer: a screen saver
+  // has the screen, and whoever clears the flag redraws the views.
+  static bool ViewsHeld;
 
   static int ScreenWidth;
   static int ScreenHeight;

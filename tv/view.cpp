@@ -158,7 +158,7 @@ void PutSpan(const TView* v, int y, int x1, int x2, Span s) {
       *s.arrived = true;
       return;
     }
-    TScreen::Write(x1, y, s.cells + (x1 - s.bufX), x2 - x1, s.shadowed);
+    if (!TScreen::ViewsHeld) TScreen::Write(x1, y, s.cells + (x1 - s.bufX), x2 - x1, s.shadowed);
     return;
   }
   if (y < 0 || y >= g->Size.y) return;

@@ -92,6 +92,7 @@ class ConsoleAppTest : public TempDirTest {
     void SetTime(int hour, int minute, int second) { clock.SetTime(hour, minute, second); }
     bool KeypadTransmit() const { return screen.KeypadTransmit(); }
     void PushKey(std::uint16_t keyCode) { input.PushKey(keyCode); }
+    void Push(const platform::InputEvent& event) { input.Push(event); }
   } platform_;
   std::unique_ptr<TConsoleApp> app;
   int master_ = -1, slave_ = -1;
@@ -272,6 +273,48 @@ TEST_F(ConsoleAppTest, TheSaverTakesTheScreenAfterFiveQuietMinutesAndTheEndingKe
 
 // The status line shows a WAIT in the pass that reads it and each new count
 // in the pass that makes it, before the loop sleeps to the next second.
+// While a saver is on the screen nothing draws over it, not even the status
+// line rebuilt on every pass of a running WAIT; a new terminal size ends the
+// saver at once with the console drawn again, so the next key is the
+// operator's and not swallowed.
+TEST_F(ConsoleAppTest, NothingDrawsOverARunningSaverAndANewTerminalSizeEndsIt) {
+  Start();
+  Config.SaverChoice = cmBlankSaver;
+  BatchState = kBatchRunning;
+  WaitEnd = 11 * 3600;
+  TEvent e;
+  app->GetEvent(e);
+  platform_.SetTime(10, 0, 0);
+  app->GetEvent(e);
+  platform_.SetTime(10, 5, 1);
+  app->GetEvent(e);
+  ASSERT_EQ(SaverState, 3);
+  for (int second = 2; second < 5; ++second) {
+    platform_.SetTime(10, 5, second);
+    app->GetEvent(e);
+    EXPECT_EQ(RefreshFlags, 0) << "the status line was rebuilt";
+    TBoxApp::Picture shown = TBoxApp::Screen();
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](const std::string& row) {
+      return row == std::string(80, ' ');
+    })) << "drawn over the saver at second " << second;
+  }
+
+  platform_.ResizeTerminal(100, 40);
+  platform::InputEvent resize;
+  resize.Kind = platform::InputKind::Resize;
+  platform_.Push(resize);
+  app->GetEvent(e);
+  EXPECT_LT(SaverState, 3) << "the saver was not ended";
+  TBoxApp::Picture shown = TBoxApp::Screen();
+  EXPECT_EQ(shown.front().size(), 100u);
+  EXPECT_NE(shown.back().find("COM2"), std::string::npos) << shown.back();
+  EXPECT_FALSE(TScreen::CursorOff);
+  platform_.PushKey(platform::kbF9);
+  app->GetEvent(e);
+  EXPECT_EQ(e.what, evCommand) << "F9 is the status line's Break, not swallowed";
+  EXPECT_EQ(e.message.command, cmBreak);
+}
+
 TEST_F(ConsoleAppTest, ARunningWaitHoldsTheBatchBackAndShowsItsSecondsInTheSamePass) {
   WriteText("WAIT.MML", "!WAIT 5\r\n");
   Start();

@@ -118,6 +118,21 @@ TEST_F(ChaoticTest, ANoiseColourChangeAvoidsTheBannerForegroundAndMayChangeTheBa
   }
 }
 
+// A first colour change that leaves the banner colour as it was (07h, the
+// colour of every cleared cell too) recolours nothing: the cleared cells
+// take noise from the first step on, not from the next change minutes later.
+TEST_F(ChaoticTest, NoiseShowsFromTheStartWhenTheBannerColourStaysTheSame) {
+  StartAt(25);
+  // The change of the case above (NoiseAttr 03h, BannerAttr stays 07h), then
+  // r = 1: glyph 1 (DBh) into cell 0, spaces into cells 1..6.
+  random.Values = {0, 243, 1, 0, 1, 2, 3, 4, 5, 6};
+  saver.Step(302, TPoint{0, 0});
+  ASSERT_EQ(chaotic.OldBannerAttr, chaotic.BannerAttr);
+  EXPECT_EQ(CharAt(0), 0xDB);
+  EXPECT_EQ(AttrAt(0), 0x03);
+  for (int k = 1; k < 7; ++k) EXPECT_EQ(AttrAt(k), 0x03) << k;
+}
+
 TEST_F(ChaoticTest, OldBannerColourOutlivesTheRun) {
   StartAt(25);
   random.Values = {1, 5};

@@ -10,7 +10,7 @@ constexpr char kLive = '\xDB';
 
 class LifeTest : public SaverTest {
  protected:
-  LifeTest() : life(TLifeSaver::Create(kRows)) {}
+  LifeTest() : life(TLifeSaver::Create(80, kRows)) {}
   // Grid row r (1..rows shown), column c of the current generation.
   std::uint8_t& Cell(int r, int c) { return life->Cell(life->LifeCur, r * 80 + c); }
   // The current generation's borders as the previous step left them.

@@ -48,7 +48,7 @@ class SaverTest : public ::testing::Test {
   // Text row y of the screen, one byte per cell.
   static std::string Row(int y) {
     std::string text;
-    for (int x = 0; x < text_cells::kColumns; ++x)
+    for (int x = 0; x < text_cells::Columns(); ++x)
       text.push_back(static_cast<char>(platform::CellChar(TScreen::At(x, y))));
     return text;
   }

@@ -101,6 +101,63 @@ TEST_F(ScreenSaverTest, TheSaverStartsAfterTheQuietPeriodOrSoonerInTheCorner) {
   }
 }
 
+// On a terminal wider than 80 columns the saver covers every column and the
+// corner that starts it is the terminal's own top right cell.
+TEST_F(ScreenSaverTest, EachSaverCoversTheWholeWidthAndTheTerminalsCornerStartsIt) {
+  screen.Resize(120, 30);
+  TScreen::TerminalResized();
+  ASSERT_EQ(TScreen::ScreenWidth, 120);
+  for (std::uint16_t kind : {cmBlankSaver, cmChaoticSaver, cmLifeSaver, cmAntSaver}) {
+    SCOPED_TRACE(kind);
+    for (int y = 0; y < TScreen::ScreenHeight; ++y)
+      TScreen::Write(0, y, std::vector<platform::Cell>(120, platform::MakeCell('x', 0x1E)).data(), 120, false);
+    Config.SaverChoice = kind;
+    SaverState = 0;
+    QuietSince(1000);
+    saver.Step(1003, kCorner);
+    EXPECT_EQ(SaverState, 2) << "column 79 is no corner of this terminal";
+    saver.Step(1003, TPoint{119, 0});
+    ASSERT_EQ(SaverState, 3);
+    saver.Step(1004, kNowhere);
+    for (int y = 0; y < TScreen::ScreenHeight; ++y)
+      EXPECT_EQ(Row(y).find('x'), std::string::npos) << "row " << y << ": " << Row(y);
+    if (kind == cmLifeSaver) {
+      EXPECT_EQ(saver.Life->Columns(), 120);
+    }
+    SaverState = 4;
+    saver.Step(1005, kNowhere);
+  }
+}
+
+// A terminal narrower than the screen's 80 columns has its corner in its
+// own last column.
+TEST_F(ScreenSaverTest, ANarrowTerminalsCornerIsItsLastColumn) {
+  screen.Resize(70, 30);
+  TScreen::TerminalResized();
+  Config.SaverChoice = cmBlankSaver;
+  QuietSince(1000);
+  saver.Step(1003, TPoint{69, 0});
+  EXPECT_EQ(SaverState, 3);
+}
+
+// End takes a saver off the screen at once, and does nothing otherwise.
+TEST_F(ScreenSaverTest, EndStopsARunningSaverAtOnce) {
+  struct Case {
+    std::uint8_t Before, After;
+  } cases[] = {{3, 0}, {4, 0}, {2, 2}, {0, 0}};
+  for (Case c : cases) {
+    Config.SaverChoice = cmBlankSaver;
+    SaverState = 0;
+    QuietSince(1000);
+    if (c.Before >= 3) saver.Step(1003, kCorner);  // on the screen
+    SaverState = c.Before;
+    saver.End();
+    EXPECT_EQ(SaverState, c.After) << int(c.Before);
+    EXPECT_FALSE(TScreen::ViewsHeld);
+    EXPECT_FALSE(TScreen::CursorOff);
+  }
+}
+
 TEST_F(ScreenSaverTest, ActivityDuringTheCountdownStartsTheQuietPeriodAgain) {
   Config.SaverChoice = cmBlankSaver;
   QuietSince(1000);
