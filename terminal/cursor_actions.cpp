@@ -20,6 +20,26 @@ std::int16_t Forward(int value, int delta, int limit) {
 }
 std::int16_t Back(int value, int delta) { return static_cast<std::int16_t>(std::max(value - delta, 0)); }
 
+// Each field of the cursor paired with its place in the saved record, for
+// copy (live, saved): one list for saving and restoring alike.
+template <class Copy>
+void CursorFields(TTermScreen& s, Copy copy) {
+  copy(s.Attr, s.Saved.Attr);
+  copy(s.CurX, s.Saved.X);
+  copy(s.CurY, s.Saved.Y);
+}
+
+// The cursor's fields and those the VT100 forms keep besides.
+template <class Copy>
+void CursorStateFields(TTermScreen& s, Copy copy) {
+  CursorFields(s, copy);
+  copy(s.ShiftOut, s.Saved.ShiftOut);
+  copy(s.G0Set, s.Saved.G0Set);
+  copy(s.G1Set, s.Saved.G1Set);
+  copy(s.RelativeOrigin, s.Saved.RelativeOrigin);
+  copy(s.WrapPending, s.Saved.WrapPending);
+}
+
 // A 1-based parameter as a 0-based row or column, limited to last.
 std::int16_t FromParam(int p, int last) { return static_cast<std::int16_t>(std::min(std::max(p - 1, 0), last)); }
 
@@ -82,35 +102,21 @@ void ClearTabStops(TTermScreen& s) {
 }
 
 void RestoreCursor(TTermScreen& s) {
-  s.Attr = s.SavedAttr;
-  s.CurX = s.SavedX;
-  s.CurY = s.SavedY;
+  CursorFields(s, [](auto& live, const auto& saved) { live = saved; });
 }
 
 void SaveCursor(TTermScreen& s) {
-  s.SavedAttr = s.Attr;
-  s.SavedX = s.CurX;
-  s.SavedY = s.CurY;
+  CursorFields(s, [](const auto& live, auto& saved) { saved = live; });
 }
 
 // The VT100 forms: the character sets in use and the host's origin mode go
 // along, and so does a pending wrap.
 void SaveCursorState(TTermScreen& s) {
-  SaveCursor(s);
-  s.SavedShiftOut = s.ShiftOut;
-  s.SavedG0Set = s.G0Set;
-  s.SavedG1Set = s.G1Set;
-  s.SavedRelativeOrigin = s.RelativeOrigin;
-  s.SavedWrapPending = s.WrapPending;
+  CursorStateFields(s, [](const auto& live, auto& saved) { saved = live; });
 }
 
 void RestoreCursorState(TTermScreen& s) {
-  RestoreCursor(s);
-  s.ShiftOut = s.SavedShiftOut;
-  s.G0Set = s.SavedG0Set;
-  s.G1Set = s.SavedG1Set;
-  s.RelativeOrigin = s.SavedRelativeOrigin;
-  s.WrapPending = s.SavedWrapPending;
+  CursorStateFields(s, [](auto& live, const auto& saved) { live = saved; });
 }
 
 void NextLine(TTermScreen& s) { s.PendingCR = s.PendingLF = true; }

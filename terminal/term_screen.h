@@ -13,6 +13,15 @@ namespace serial {
 class RxRing;
 }
 
+// What save cursor keeps: the cursor and Attr; the VT100 form keeps the
+// character sets in use, the host's origin mode and a pending wrap besides.
+struct TSavedCursor {
+  std::uint16_t Attr = 0;
+  std::int16_t X = 0, Y = 0;
+  std::uint8_t ShiftOut = 0, G0Set = 0, G1Set = 0;
+  bool RelativeOrigin = false, WrapPending = false;
+};
+
 class TTermScreen : public TView {
  public:
   static constexpr int kRows = TCellGrid::kRows;
@@ -63,13 +72,8 @@ class TTermScreen : public TView {
   std::uint32_t ReadResets = 0;
   std::uint16_t Attr = 0;       // for new characters, in the high byte
   std::uint16_t EraseAttr = 0;  // for the erase functions; 0700h after every clear
-  std::uint16_t SavedAttr = 0;
   std::int16_t CurX = 0, CurY = 0;
-  std::int16_t SavedX = 0, SavedY = 0;
-  // What the VT100 form of save cursor keeps besides (the older one keeps
-  // only the cursor and Attr).
-  std::uint8_t SavedShiftOut = 0, SavedG0Set = 0, SavedG1Set = 0;
-  bool SavedRelativeOrigin = false, SavedWrapPending = false;
+  TSavedCursor Saved;
   std::int16_t MarginTop = 0, MarginBottom = 0;
   std::uint8_t ShiftOut = 0;  // 0: G0 in use, 1: G1
   std::uint8_t G0Set = 0;     // character set 0, 1 or 2 designated as G0

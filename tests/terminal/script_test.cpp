@@ -91,6 +91,12 @@ TField ScreenField(const char* name) {
 }
 
 template <auto Member>
+TField SavedField(const char* name) {
+  return {name, [](TTermScreen& s) { return static_cast<long>(s.Saved.*Member); },
+          [](TTermScreen& s, long v) { s.Saved.*Member = static_cast<std::remove_reference_t<decltype(s.Saved.*Member)>>(v); }};
+}
+
+template <auto Member>
 TField ConfigField(const char* name) {
   return {name, [](TTermScreen&) { return static_cast<long>(Config.*Member); },
           [](TTermScreen&, long v) { Config.*Member = static_cast<std::remove_reference_t<decltype(Config.*Member)>>(v); }};
@@ -108,11 +114,11 @@ const std::vector<TField>& Fields() {
       ScreenField<&TTermScreen::ReadPos>("ReadPos"),
       ScreenField<&TTermScreen::Attr>("Attr"),
       ScreenField<&TTermScreen::EraseAttr>("EraseAttr"),
-      ScreenField<&TTermScreen::SavedAttr>("SavedAttr"),
+      SavedField<&TSavedCursor::Attr>("SavedAttr"),
       ScreenField<&TTermScreen::CurX>("CurX"),
       ScreenField<&TTermScreen::CurY>("CurY"),
-      ScreenField<&TTermScreen::SavedX>("SavedX"),
-      ScreenField<&TTermScreen::SavedY>("SavedY"),
+      SavedField<&TSavedCursor::X>("SavedX"),
+      SavedField<&TSavedCursor::Y>("SavedY"),
       ScreenField<&TTermScreen::MarginTop>("MarginTop"),
       ScreenField<&TTermScreen::MarginBottom>("MarginBottom"),
       ScreenField<&TTermScreen::ShiftOut>("ShiftOut"),
