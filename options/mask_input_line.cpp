@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::uint8_t kLeftArrow = 0x11;
 constexpr std::uint8_t kRightArrow = 0x10;
-constexpr std::uint8_t kCtrlY = 0x19;
 constexpr char kPasswordChar = '*';
 constexpr std::size_t kMaxMask = 255;
 
@@ -264,58 +263,54 @@ void TMaskInputLine::HandleEvent(TEvent& event) {
   }
 }
 
-bool TMaskInputLine::EditKey(const KeyDownEvent& key) {
-  switch (key.keyCode) {
-    case kbLeft:
-      if (DataPos > 1) {
-        --DataPos;
-        CurPos = PrevMaskPos(CurPos);
-      }
-      return true;
-    case kbRight:
-      if (DataPos <= DataLen() && DataPos <= MaxLen) {
-        ++DataPos;
-        CurPos = NextMaskPos(CurPos);
-      }
-      return true;
-    case kbHome:
-      DataPos = 1;
-      CurPos = FirstEditPos;
-      return true;
-    case kbEnd:
-      DataPos = DataLen();
-      CurPos = NextMaskPos(MaskPosOfIndex(DataPos));
-      ++DataPos;
-      return true;
-    case kbBack:
-      if (DataPos > 1) {
-        --DataPos;
-        CurPos = PrevMaskPos(CurPos);
-        DeleteAt(DataPos);
-        if (FirstPos > 1) --FirstPos;
-      }
-      return true;
-    case kbDel:
-      if (SelStart == SelEnd) DeleteAt(DataPos);
-      else DeleteSelect();
-      return true;
-    case kbIns:
-      SetState(sfCursorIns, !GetState(sfCursorIns));
-      return true;
-    default:
-      break;
+void TMaskInputLine::StepLeft() {
+  if (DataPos > 1) {
+    --DataPos;
+    CurPos = PrevMaskPos(CurPos);
   }
-  if (key.charCode() == kCtrlY) {
-    Data.clear();
-    DataPos = 1;
-    CurPos = FirstEditPos;
-    return true;
+}
+
+void TMaskInputLine::StepRight() {
+  if (DataPos <= DataLen() && DataPos <= MaxLen) {
+    ++DataPos;
+    CurPos = NextMaskPos(CurPos);
   }
-  if (key.charCode() < ' ') return false;
-  char ch = static_cast<char>(key.charCode());
+}
+
+void TMaskInputLine::StepHome() {
+  DataPos = 1;
+  CurPos = FirstEditPos;
+}
+
+void TMaskInputLine::StepEnd() {
+  DataPos = DataLen();
+  CurPos = NextMaskPos(MaskPosOfIndex(DataPos));
+  ++DataPos;
+}
+
+void TMaskInputLine::DeleteBack() {
+  if (DataPos > 1) {
+    --DataPos;
+    CurPos = PrevMaskPos(CurPos);
+    DeleteAt(DataPos);
+    if (FirstPos > 1) --FirstPos;
+  }
+}
+
+void TMaskInputLine::DeleteHere() {
+  if (SelStart == SelEnd) DeleteAt(DataPos);
+  else DeleteSelect();
+}
+
+void TMaskInputLine::ClearText() {
+  Data.clear();
+  DataPos = 1;
+  CurPos = FirstEditPos;
+}
+
+void TMaskInputLine::TypeChar(char ch) {
   if (IsPlaceholderAt(CurPos) && AcceptMaskChar(Mask[static_cast<std::size_t>(CurPos - 1)], ch))
     InsertChar(ch);
-  return true;
 }
 
 void TMaskInputLine::KeepCursorInView() {

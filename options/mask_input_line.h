@@ -92,7 +92,14 @@ class TMaskInputLine : public TInputLine {
   int MaskLen() const { return static_cast<int>(Mask.size()); }
   int DataLen() const { return static_cast<int>(Data.size()); }
   bool IsPlaceholderAt(int pos) const;
-  bool EditKey(const KeyDownEvent& key);
+  void StepLeft() override;
+  void StepRight() override;
+  void StepHome() override;
+  void StepEnd() override;
+  void DeleteBack() override;
+  void DeleteHere() override;
+  void ClearText() override;
+  void TypeChar(char ch) override;
   void DeleteAt(int pos);
   void KeepCursorInView();
   void HandleMouse(TEvent& event);

@@ -141,24 +141,12 @@ void TInputLine::HandleKey(TEvent& event) {
 
 bool TInputLine::EditKey(const KeyDownEvent& key) {
   switch (key.keyCode) {
-    case kbLeft:
-      CurPos = std::max(CurPos - 1, 0);
-      return true;
-    case kbRight:
-      CurPos = std::min(CurPos + 1, Len());
-      return true;
-    case kbHome:
-      CurPos = 0;
-      return true;
-    case kbEnd:
-      CurPos = Len();
-      return true;
-    case kbBack:
-      if (!DeleteSelect() && CurPos > 0) Data.erase(static_cast<std::size_t>(--CurPos), 1);
-      return true;
-    case kbDel:
-      if (!DeleteSelect() && CurPos < Len()) Data.erase(static_cast<std::size_t>(CurPos), 1);
-      return true;
+    case kbLeft: StepLeft(); return true;
+    case kbRight: StepRight(); return true;
+    case kbHome: StepHome(); return true;
+    case kbEnd: StepEnd(); return true;
+    case kbBack: DeleteBack(); return true;
+    case kbDel: DeleteHere(); return true;
     case kbIns:
       SetState(sfCursorIns, !GetState(sfCursorIns));
       return true;
@@ -166,14 +154,36 @@ bool TInputLine::EditKey(const KeyDownEvent& key) {
       break;
   }
   if (key.charCode() == kCtrlY) {
-    Data.clear();
-    CurPos = 0;
+    ClearText();
     return true;
   }
   if (key.charCode() < ' ') return false;
-  InsertChar(static_cast<char>(key.charCode()));
+  TypeChar(static_cast<char>(key.charCode()));
   return true;
 }
+
+void TInputLine::StepLeft() { CurPos = std::max(CurPos - 1, 0); }
+
+void TInputLine::StepRight() { CurPos = std::min(CurPos + 1, Len()); }
+
+void TInputLine::StepHome() { CurPos = 0; }
+
+void TInputLine::StepEnd() { CurPos = Len(); }
+
+void TInputLine::DeleteBack() {
+  if (!DeleteSelect() && CurPos > 0) Data.erase(static_cast<std::size_t>(--CurPos), 1);
+}
+
+void TInputLine::DeleteHere() {
+  if (!DeleteSelect() && CurPos < Len()) Data.erase(static_cast<std::size_t>(CurPos), 1);
+}
+
+void TInputLine::ClearText() {
+  Data.clear();
+  CurPos = 0;
+}
+
+void TInputLine::TypeChar(char ch) { InsertChar(ch); }
 
 bool TInputLine::ClipboardKey(std::uint16_t keyCode) {
   switch (keyCode) {

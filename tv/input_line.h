@@ -42,6 +42,19 @@ class TInputLine : public TView {
   // Moves FirstPos the least that shows the cursor, and no further right than
   // the text needs.
   void KeepCursorInView();
+  // The editing keys of every input line: Left, Right, Home, End, Backspace,
+  // Del, Ins (insert or overwrite), Ctrl+Y (clear) and the characters, each
+  // carried out by the step below, which a line of another kind (the masked
+  // one) does its own way. False for any other key.
+  bool EditKey(const KeyDownEvent& key);
+  virtual void StepLeft();
+  virtual void StepRight();
+  virtual void StepHome();
+  virtual void StepEnd();
+  virtual void DeleteBack();
+  virtual void DeleteHere();
+  virtual void ClearText();
+  virtual void TypeChar(char ch);
 
  private:
   // Where the selection that Shift+keys or the mouse extend started, or -1.
@@ -49,7 +62,6 @@ class TInputLine : public TView {
   int Len() const { return static_cast<int>(Data.size()); }
   void ClampPositions();
   void HandleKey(TEvent& event);
-  bool EditKey(const KeyDownEvent& key);
   // The clipboard keys; false for any other key.
   bool ClipboardKey(std::uint16_t keyCode);
   // Puts the selection into the clipboard, selected there; false when there
