@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <span>
 
+#include "app/options_menu.h"
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "platform/key_codes.h"
-#include "serial/com_mode.h"
 #include "tv/menu_chain.h"
 
 namespace {
@@ -16,7 +16,6 @@ using namespace platform;  // key codes
 
 constexpr int kClockWidth = 9;
 constexpr std::size_t kUserKeyMenuText = 28;
-constexpr std::size_t kComModeGroup = 3;  // entries between two lines of the COM-Mode menu
 
 using Entry = TMenuEntry;
 using CheckEntry = TCheckEntry;
@@ -91,16 +90,6 @@ constexpr Entry kBarCommands[] = {
     {"  ", "", 0, cmToggleClock},
 };
 
-TMenu* OptionsMenu() {
-  TItemChain items;
-  items.Add(NewSubMenu("~V~ideomode", hcNoContext, ChecksMenu(kVideoMenu)));
-  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ChecksMenu(serial::ComModeMenu(), kComModeGroup)));
-  items.Add(kOptionsCommands);
-  items.Add(NewSubMenu("Co~l~umn...", hcNoContext, ChecksMenu(kColumnMenu)));
-  items.Add(NewSubMenu("~S~creensaver...", hcNoContext, ChecksMenu(kSaverMenu)));
-  return items.TakeMenu();
-}
-
 TMenu* UserMenu(const std::array<std::string, 10>& texts) {
   TItemChain items;
   for (std::size_t n = 0; n < texts.size(); ++n) {
@@ -131,7 +120,9 @@ TCheckMenuBar* BuildMenuBar(const TRect& screen, const std::array<std::string, 1
   bar.Add(NewSubMenu(FilterOn ? "~\xF0~" : "~?~", hcNoContext, MenuOf(kFirstMenu)));
   bar.Add(NewSubMenu("~F~ile", hcNoContext, MenuOf(kFileMenu)));
   bar.Add(NewSubMenu("~E~dit", hcNoContext, StandardEditMenu(cmShowClipboard)));
-  bar.Add(NewSubMenu("~O~ptions", hcNoContext, OptionsMenu()));
+  TMenu* options =
+      OptionsMenu(kVideoMenu, kOptionsCommands, {{"Co~l~umn...", kColumnMenu}, {"~S~creensaver...", kSaverMenu}});
+  bar.Add(NewSubMenu("~O~ptions", hcNoContext, options));
   bar.Add(NewSubMenu("~U~ser", hcNoContext, UserMenu(userKeyTexts)));
   bar.Add(NewSubMenu("~T~ools", hcNoContext, ToolsMenu()));
   bar.Add(NewSubMenu("W~i~ndow", hcNoContext, MenuOf(kWindowMenu)));

@@ -1,18 +1,16 @@
 #include "basic/basic_menu_bar.h"
 
+#include "app/options_menu.h"
 #include "basic/basic_video.h"
 #include "core/basic_commands.h"
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "platform/key_codes.h"
-#include "serial/com_mode.h"
 #include "tv/menu_chain.h"
 
 namespace {
 
 using namespace platform;  // key codes
-
-constexpr std::size_t kComModeGroup = 3;  // entries between two lines of the COM-Mode menu
 
 constexpr TMenuEntry kFirstMenu[] = {{"~A~bout...", "", 0, cmAbout}};
 
@@ -63,15 +61,6 @@ constexpr TMenuEntry kBarCommands[] = {
     {"  E~x~it", "", kbAltX, cmQuit},
 };
 
-TMenu* OptionsMenu() {
-  TItemChain items;
-  items.Add(NewSubMenu("~V~ideomode", hcNoContext, ChecksMenu(kVideoMenu)));
-  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ChecksMenu(serial::ComModeMenu(), kComModeGroup)));
-  items.Add(kOptionsCommands);
-  items.Add(NewSubMenu("~S~creensaver...", hcNoContext, ChecksMenu(kSaverMenu)));
-  return items.TakeMenu();
-}
-
 static_assert(std::size(kVideoMenu) == kBasicVideoModes.size());
 
 }  // namespace
@@ -81,7 +70,8 @@ TCheckMenuBar* BuildBasicMenuBar(const TRect& screen) {
   bar.Add(NewSubMenu("~\xF0~", hcNoContext, MenuOf(kFirstMenu)));
   bar.Add(NewSubMenu("~F~ile", hcNoContext, MenuOf(kFileMenu)));
   bar.Add(NewSubMenu("~E~dit", hcNoContext, StandardEditMenu(cmShowClipboard)));
-  bar.Add(NewSubMenu("~O~ptions", hcNoContext, OptionsMenu()));
+  TMenu* options = OptionsMenu(kVideoMenu, kOptionsCommands, {{"~S~creensaver...", kSaverMenu}});
+  bar.Add(NewSubMenu("~O~ptions", hcNoContext, options));
   bar.Add(NewSubMenu("W~i~ndow", hcNoContext, MenuOf(kWindowMenu)));
   bar.Add(kBarCommands);
   return new TCheckMenuBar(TRect(screen.a.x, screen.a.y, screen.b.x, screen.a.y + 1), bar.TakeMenu());
