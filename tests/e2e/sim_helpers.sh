@@ -22,7 +22,8 @@ sim_cleanup() {
     wait "$SIM_PID" 2>/dev/null || true
   fi
   e2e_cleanup
-  [ -n "$SIM_DIR" ] && rm -rf "$SIM_DIR"
+  [ -n "$SIM_DIR" ] && e2e_remove_dir "$SIM_DIR"
+  return 0
 }
 
 fail() {

@@ -10,11 +10,26 @@ PEER_LINE=""
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 
+# e2e_remove_dir DIR: removes DIR, trying again for up to three seconds
+# while what ran in it (a console ending on the hang-up) still writes there.
+e2e_remove_dir() {
+  local i
+  for ((i = 0; i < 30; i++)); do
+    rm -rf "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  rm -rf "$1"
+}
+
 e2e_cleanup() {
   e2e_tmux kill-server 2>/dev/null || true
-  [ -n "$PEER_PID" ] && kill "$PEER_PID" 2>/dev/null || true
-  [ -n "$PEER_DIR" ] && rm -rf "$PEER_DIR"
-  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+  if [ -n "$PEER_PID" ]; then
+    kill "$PEER_PID" 2>/dev/null || true
+    wait "$PEER_PID" 2>/dev/null || true
+  fi
+  [ -n "$PEER_DIR" ] && e2e_remove_dir "$PEER_DIR"
+  [ -n "$E2E_DIR" ] && e2e_remove_dir "$E2E_DIR"
+  return 0
 }
 
 # e2e_start_peer: a silent stand-in exchange (pty_peer.py) on a new
