@@ -46,11 +46,11 @@ run_detached "$work/out" "$work/err" "$1" --no-such-option >/dev/null
 prefix="$work/prefix"
 "$cmake_program" --install "$build_dir" --prefix "$prefix" >/dev/null
 for file in bin/korvelt bin/s12sim share/korvelt/KORVELT.ANS share/korvelt/README.TXT \
-  share/man/man1/korvelt.1 share/man/man1/s12sim.1; do
+  share/man/man1/korvelt.1.gz share/man/man1/s12sim.1.gz share/doc/korvelt/copyright; do
   [ -f "$prefix/$file" ] || { echo "FAIL: not installed: $file" >&2; exit 1; }
 done
-for page in korvelt s12sim; do
-  MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1" >"$work/page" 2>"$work/warnings"
+for page in korvelt s12sim korvelt-basic korvelt-basic-109; do
+  MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" >"$work/page" 2>"$work/warnings"
   [ ! -s "$work/warnings" ] || { cat "$work/warnings" >&2; echo "FAIL: $page.1 renders with warnings" >&2; exit 1; }
   grep -q -- '--version' "$work/page" || { echo "FAIL: $page.1 does not name --version" >&2; exit 1; }
 done
