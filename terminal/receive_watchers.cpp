@@ -1,5 +1,8 @@
 #include "terminal/receive_watchers.h"
 
+#include <string.h>
+
+#include <cstring>
 #include <string>
 
 #include "core/program_state.h"
@@ -68,12 +71,6 @@ void TPasswordRequestWatch::Take(std::uint8_t c) {
   else if (Gap_ && c > ' ' && c != kDelete) Asked_ = false;
 }
 
-void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c) {
-  lastTwo[0] = lastTwo[1];
-  lastTwo[1] = c;
-  if (lastTwo[0] == kEsc && lastTwo[1] == kEnq) EnquirySeen = true;
-}
-
 void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
                 const platform::Clock& clock) {
   if (c == kEtx && EtxReady) BatchReady = true;
@@ -82,7 +79,50 @@ void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
   WatchPrompts(promptPos, c, clock);
 }
 
-void WatchEtxAndCan(std::uint8_t c) {
-  if (c == kEtx) BatchReady = true;
-  if (c == kCan) BatchReady = false;
+void WatchEnquiryRun(std::uint8_t (&lastTwo)[2], const std::uint8_t* bytes, std::size_t count) {
+  if (count == 0) return;
+  const std::uint8_t* end = bytes + count;
+  for (const std::uint8_t* p = bytes; (p = static_cast<const std::uint8_t*>(std::memchr(p, kEnq, end - p))); ++p)
+    if ((p == bytes ? lastTwo[1] : p[-1]) == kEsc) EnquirySeen = true;
+  lastTwo[0] = count >= 2 ? bytes[count - 2] : lastTwo[1];
+  lastTwo[1] = bytes[count - 1];
+}
+
+void WatchEtxAndCanRun(const std::uint8_t* bytes, std::size_t count) {
+  // The last of them decides.
+  const auto* etx = static_cast<const std::uint8_t*>(memrchr(bytes, kEtx, count));
+  const auto* can = static_cast<const std::uint8_t*>(memrchr(bytes, kCan, count));
+  if (can != nullptr && (etx == nullptr || can > etx)) BatchReady = false;
+  else if (etx != nullptr) BatchReady = true;
+}
+
+void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* bytes, std::size_t count,
+                   const platform::Clock& clock) {
+  bool anyPrompt = false;
+  for (const auto& prompt : Prompts) anyPrompt = anyPrompt || prompt.Length() != 0;
+  if (anyPrompt || PasswordWatch > 0) {
+    for (std::size_t i = 0; i < count; ++i) WatchBatch(promptPos, bytes[i], clock);
+    return;
+  }
+  // Without prompts and password watch only ETX and CAN count; EtxReady is
+  // set by the first byte, after an ETX in it has been looked at.
+  if (count == 0) return;
+  const bool etxReadyBefore = EtxReady;
+  EtxReady = true;
+  const auto* etx = static_cast<const std::uint8_t*>(memrchr(bytes, kEtx, count));
+  const auto* can = static_cast<const std::uint8_t*>(memrchr(bytes, kCan, count));
+  if (can != nullptr && (etx == nullptr || can > etx)) BatchReady = false;
+  else if (etx != nullptr && (etx != bytes || etxReadyBefore)) BatchReady = true;
+}
+
+void TPasswordRequestWatch::TakeRun(const std::uint8_t* bytes, std::size_t count) {
+  const std::uint8_t* end = bytes + count;
+  for (const std::uint8_t* p = bytes; p < end; ++p) {
+    // Nothing but the request's first letter matters until it comes.
+    if (!Asked_ && Pos_ == 1) {
+      p = static_cast<const std::uint8_t*>(std::memchr(p, kPasswordRequest[0], end - p));
+      if (p == nullptr) return;
+    }
+    Take(*p);
+  }
 }

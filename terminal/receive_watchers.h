@@ -3,6 +3,7 @@
 // password request and the declared prompts). Each compares the byte with the
 // one position it waits for, so no byte is ever looked at twice.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/batch_state.h"
@@ -11,16 +12,23 @@
 // The fixed text the exchange starts its password request with.
 inline constexpr char kPasswordRequest[] = "PASSWO";
 
-// lastTwo := (lastTwo[1], c); ESC ENQ sets EnquirySeen.
-void WatchEnquiry(std::uint8_t (&lastTwo)[2], std::uint8_t c);
 // In this order: ETX sets BatchReady while EtxReady; CAN clears it; while
 // PasswordWatch runs, "PASSWO" sets PasswordSeen; a completed prompt of a
 // slot sets PromptMatched with PromptReleaseTime := now (hundredths of day,
 // from clock) + its delay. Without any prompt EtxReady is set.
 void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
                 const platform::Clock& clock);
+
+// The watchers over a run of received bytes, each with the effect of
+// seeing the bytes one by one, scanning the run once for the few bytes it
+// reacts to where it can.
+// For each byte c: lastTwo := (lastTwo[1], c); ESC ENQ sets EnquirySeen.
+void WatchEnquiryRun(std::uint8_t (&lastTwo)[2], const std::uint8_t* bytes, std::size_t count);
+// WatchBatch for each byte.
+void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* bytes, std::size_t count,
+                   const platform::Clock& clock);
 // The plain batch watch: every ETX sets BatchReady, CAN clears it.
-void WatchEtxAndCan(std::uint8_t c);
+void WatchEtxAndCanRun(const std::uint8_t* bytes, std::size_t count);
 
 // Whether the exchange's request for a password is the last thing received,
 // so that what the operator types now (the password) is kept out of the
@@ -33,6 +41,8 @@ void WatchEtxAndCan(std::uint8_t c);
 class TPasswordRequestWatch {
  public:
   void Take(std::uint8_t c);
+  // Take for each byte of a run in turn.
+  void TakeRun(const std::uint8_t* bytes, std::size_t count);
   bool Asked() const { return Asked_; }
 
  private:

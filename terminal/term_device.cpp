@@ -137,6 +137,12 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
   const std::size_t columns = LineColumns();
   std::string out;
   out.reserve(count + count / columns + 1);
+  // Every byte is taken once below, and the watchers only note what came:
+  // they see the piece as a whole first.
+  WatchEnquiryRun(LastTwo, bytes, count);
+  if (Rules.PromptWatchers) WatchBatchRun(PromptPos, bytes, count, clock_);
+  else WatchEtxAndCanRun(bytes, count);
+  PasswordRequest.TakeRun(bytes, count);
   std::size_t i = 0;
   while (i < count) {
     int c = kLineFeed;
@@ -144,12 +150,7 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
     // is one made longer under a wider setting. The break is not received
     // data, so the filter never sees (or removes) it.
     if (CurLine.size() < columns) {
-      std::uint8_t received = bytes[i++];
-      WatchEnquiry(LastTwo, received);
-      if (Rules.PromptWatchers) WatchBatch(PromptPos, received, clock_);
-      else WatchEtxAndCan(received);
-      PasswordRequest.Take(received);
-      c = Filtered(received);
+      c = Filtered(bytes[i++]);
       if (c < 0) continue;
     }
     KeepInLine(static_cast<std::uint8_t>(c), lines);

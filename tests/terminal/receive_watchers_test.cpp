@@ -221,3 +221,53 @@ TEST_F(DeviceTest, WatchersSeeEveryByteOfALongRun) {
   EXPECT_TRUE(PasswordSeen);
   EXPECT_TRUE(PromptMatched);
 }
+
+// The watchers look at a pass as a whole: what they note is what they would
+// note byte by byte, for a stream in one piece as in pieces of one byte.
+TEST_F(DeviceTest, TheWatchersNoteAPassAsTheyWouldByteByByte) {
+  struct Case {
+    const char* Name;
+    bool EtxReady;
+    bool ReadyBefore;
+    bool Prompt;
+    bool PasswordWatch;
+    std::string Bytes;
+  };
+  const Case cases[] = {
+      {"ETX first, not yet EtxReady", false, false, false, false, "\x03" "abc"},
+      {"ETX first, EtxReady", true, false, false, false, "\x03" "abc"},
+      {"ETX then CAN", true, false, false, false, "a\x03" "b\x18" "c"},
+      {"CAN then ETX", true, true, false, false, "a\x18" "b\x03" "c"},
+      {"only CAN", true, true, false, false, "\x18"},
+      {"nothing of note", true, true, false, false, "plain text\r\n"},
+      {"ESC ENQ", true, false, false, false, "x\x1B\x05y"},
+      {"ENQ alone", true, false, false, false, "x\x05\x1B"},
+      {"a prompt", true, false, true, false, "xx>\x03"},
+      {"the password request", true, false, false, true, "\r\nPASSWORD: "},
+      {"a request answered", true, false, false, true, "\r\nPASSWORD: \r\nOK\r\n\x03"},
+  };
+  struct Noted {
+    bool BatchReady, EtxReady, EnquirySeen, PasswordSeen, PromptMatched, Asked;
+    std::uint8_t LastTwo0, LastTwo1;
+    bool operator==(const Noted&) const = default;
+  };
+  auto run = [this](const Case& c, bool bytewise) {
+    NewDevice();
+    ResetBatchState();
+    EnquirySeen = false;
+    EtxReady = c.EtxReady;
+    BatchReady = c.ReadyBefore;
+    if (c.Prompt) Prompts[0].Assign(">");
+    if (c.PasswordWatch) PasswordWatch = 2;
+    if (bytewise)
+      for (char ch : c.Bytes) Receive(std::string(1, ch));
+    else
+      Receive(c.Bytes);
+    return Noted{BatchReady, EtxReady, EnquirySeen, PasswordSeen, PromptMatched, device->PasswordRequest.Asked(),
+                 device->LastTwo[0], device->LastTwo[1]};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_TRUE(run(c, false) == run(c, true));
+  }
+}
