@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "app/menu_entries.h"
 #include "app/options_menu.h"
 #include "core/commands.h"
 #include "core/program_state.h"
@@ -21,18 +22,18 @@ using Entry = TMenuEntry;
 using CheckEntry = TCheckEntry;
 constexpr Entry kLine = kMenuLine;
 
-constexpr Entry kFirstMenu[] = {{"~A~bout...", "", 0, cmAbout}};
+constexpr Entry kFirstMenu[] = {kAboutEntry};
 
 constexpr Entry kFileMenu[] = {
-    {"~L~ogfile...", "F3", kbF3, cmLogfile},
+    kLogfileEntry,
     {"Logging ~O~ff", "", 0, cmLoggingOff},
-    {"~B~atchfile...", "F4", kbF4, cmBatchfile},
+    kBatchfileEntry,
     {"~U~serkeyfile", "F2", kbF2, cmUserKeyfile},
     {"~N~ew file", "", 0, cmNewFile},
-    {"~C~lose", "ESC", kbEsc, cmClose},
+    kCloseEntry,
     {"~S~ave", "", 0, cmSave},
-    {"S~a~ve as...", "", 0, cmSaveAs},
-    {"Save a~l~l", "", 0, cmSaveAll},
+    kSaveAsEntry,
+    kSaveAllEntry,
     {"~R~eadme.txt", "", 0, cmReadme},
     kLine,
     {"~D~OS shell", "", 0, cmRunShell},
@@ -46,7 +47,7 @@ constexpr CheckEntry kVideoMenu[] = {
 
 // The Options entries between the COM-Mode and the Column submenus.
 constexpr Entry kOptionsCommands[] = {
-    {"Terminal~M~ode", "", kbAltM, cmLinkMode}, {"~P~rinter ON/OFF", "", 0, cmPrinter},
+    {"Terminal~M~ode", "", kbAltM, cmLinkMode}, kPrinterEntry,
     {"~D~irectories", "", 0, cmDirectories},    {"~T~ools", "", 0, cmToolsSetup},
     {"S12-~U~serdata", "", 0, cmUserdata},
 };
@@ -55,11 +56,11 @@ constexpr CheckEntry kColumnMenu[] = {
     {" ~8~0  Column", cmColumns80}, {"1~3~2 Column", cmColumns132}, {"1~6~0 Column", cmColumns160}};
 
 constexpr CheckEntry kSaverMenu[] = {
-    {"~N~o Saver", cmNoSaver},
+    kNoSaverChoice,
     {"~R~andom choice ", cmRandomSaver},
-    {"~B~lank   Screen", cmBlankSaver},
+    kBlankSaverChoice,
     {"~L~ife    Screen", cmLifeSaver},
-    {"~C~haotic Screen", cmChaoticSaver},
+    kChaoticSaverChoice,
     {"~A~nt Simulation", cmAntSaver},
 };
 
@@ -73,18 +74,18 @@ constexpr Entry kToolLookups[] = {
 };
 
 constexpr Entry kWindowMenu[] = {
-    {"~T~ile", "", 0, cmTile},
-    {"C~a~scade", "", 0, cmCascade},
+    kTileEntry,
+    kCascadeEntry,
     kLine,
     {"~S~ize/Move", "", 0, cmResize},
-    {"~Z~oom", "F5", kbF5, cmZoom},
-    {"~N~ext", "F6", kbF6, cmNext},
-    {"~C~lose", "ESC", kbEsc, cmClose},
+    kZoomEntry,
+    kNextEntry,
+    kCloseEntry,
 };
 
 // Entries on the bar itself that issue their command directly; the last has no visible text.
 constexpr Entry kBarCommands[] = {
-    {"~H~istory", "", kbF8, cmHistory},
+    kHistoryEntry,
     {"~N~ext", "", kbF6, cmNext},
     {" E~x~it", "", kbAltX, cmQuit},
     {"  ", "", 0, cmToggleClock},

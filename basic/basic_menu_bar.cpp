@@ -1,5 +1,6 @@
 #include "basic/basic_menu_bar.h"
 
+#include "app/menu_entries.h"
 #include "app/options_menu.h"
 #include "basic/basic_video.h"
 #include "core/basic_commands.h"
@@ -12,17 +13,17 @@ namespace {
 
 using namespace platform;  // key codes
 
-constexpr TMenuEntry kFirstMenu[] = {{"~A~bout...", "", 0, cmAbout}};
+constexpr TMenuEntry kFirstMenu[] = {kAboutEntry};
 
 constexpr TMenuEntry kFileMenu[] = {
-    {"~L~ogfile...", "F3", kbF3, cmLogfile},
-    {"~B~atchfile...", "F4", kbF4, cmBatchfile},
+    kLogfileEntry,
+    kBatchfileEntry,
     {"~N~ew Batchfile", "", 0, cmNewFile},
     {"~F~orce Batch", "F7", kbF7, cmBasicForce},
-    {"~C~lose", "ESC", kbEsc, cmClose},
+    kCloseEntry,
     {"~S~ave", "F2", kbF2, cmSave},
-    {"S~a~ve as...", "", 0, cmSaveAs},
-    {"Save a~l~l", "", 0, cmSaveAll},
+    kSaveAsEntry,
+    kSaveAllEntry,
     kMenuLine,
     {"~D~OS shell", "", 0, cmDosShell},
     {"E~x~it", "Alt+X", kbAltX, cmQuit},
@@ -35,29 +36,29 @@ constexpr TCheckEntry kVideoMenu[] = {
 
 constexpr TMenuEntry kOptionsCommands[] = {
     {"Terminal~M~ode", "", 0, cmBasicLinkMode},
-    {"~P~rinter ON/OFF", "", 0, cmPrinter},
+    kPrinterEntry,
 };
 
 constexpr TCheckEntry kSaverMenu[] = {
-    {"~N~o Saver", cmNoSaver},
-    {"~B~lank   Screen", cmBlankSaver},
-    {"~C~haotic Screen", cmChaoticSaver},
+    kNoSaverChoice,
+    kBlankSaverChoice,
+    kChaoticSaverChoice,
 };
 
 constexpr TMenuEntry kWindowMenu[] = {
-    {"~T~ile", "", 0, cmTile},
-    {"C~a~scade", "", 0, cmCascade},
+    kTileEntry,
+    kCascadeEntry,
     {"Cl~o~se all", "", 0, cmCloseAll},
     kMenuLine,
     {"~S~ize/Move", "Shift+F5", kbShiftF5, cmResize},
-    {"~Z~oom", "F5", kbF5, cmZoom},
-    {"~N~ext", "F6", kbF6, cmNext},
+    kZoomEntry,
+    kNextEntry,
     {"~P~revious", "Shift+F6", kbShiftF6, cmPrev},
-    {"~C~lose", "ESC", kbEsc, cmClose},
+    kCloseEntry,
 };
 
 constexpr TMenuEntry kBarCommands[] = {
-    {"~H~istory", "", kbF8, cmHistory},
+    kHistoryEntry,
     {"  E~x~it", "", kbAltX, cmQuit},
 };
 
