@@ -25,6 +25,11 @@ class Input {
   virtual ~Input() = default;
   // Takes the next decoded event without blocking; false when none is ready.
   virtual bool Poll(InputEvent& out) = 0;
+  // Carries out a stop from the terminal (SIGTSTP) or a continue that has
+  // arrived, without taking any other input: for work that runs a while
+  // without the event loop. True when it did; the screen is then to be
+  // drawn anew.
+  virtual bool TakeJobControl() { return false; }
 };
 
 }  // namespace platform

@@ -29,17 +29,22 @@ void TerminalInput::SetJobControl(std::function<void()> onStop, std::function<vo
   onContinue_ = std::move(onContinue);
 }
 
-bool TerminalInput::Poll(InputEvent& out) {
-  if (TakeQuitRequest()) return Report(InputKind::Quit, out);
+bool TerminalInput::TakeJobControl() {
   if (TakeStopRequest()) {
     if (onStop_) onStop_();
     TakeContinueRequest();  // the continue that ended this stop
-    return Report(InputKind::Resize, out);
+    return true;
   }
   if (TakeContinueRequest()) {
     if (onContinue_) onContinue_();
-    return Report(InputKind::Resize, out);
+    return true;
   }
+  return false;
+}
+
+bool TerminalInput::Poll(InputEvent& out) {
+  if (TakeQuitRequest()) return Report(InputKind::Quit, out);
+  if (TakeJobControl()) return Report(InputKind::Resize, out);
   if (TakeResizeRequest()) {
     if (onResize_) onResize_();
     return Report(InputKind::Resize, out);

@@ -29,6 +29,7 @@ class TerminalInput : public Input {
 
   // Reports Quit once per request and once when the terminal closes.
   bool Poll(InputEvent& out) override;
+  bool TakeJobControl() override;
 
   // The fd to wait on for input; -1 once the terminal has closed.
   int WaitFd() const { return closed_ ? -1 : fd_; }

@@ -18,7 +18,10 @@
 #include "tv/screen.h"
 
 int TFileViewer::WaitBoxDelay = 300;
-std::function<bool()> TFileViewer::CopyGoesOn = [] { return !platform::QuitPending(); };
+std::function<bool()> TFileViewer::CopyGoesOn = [] {
+  TEventQueue::TakeJobControl();
+  return !platform::QuitPending();
+};
 
 namespace {
 

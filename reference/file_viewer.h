@@ -46,7 +46,8 @@ class TFileViewer : public TScroller {
 
   static int WaitBoxDelay;
   // Asked during a long copy; when it says no (by default: the program has
-  // been asked to end by a signal) the copy is given up.
+  // been asked to end by a signal) the copy is given up. By default it also
+  // carries out a stop from the terminal (SIGTSTP) at once.
   static std::function<bool()> CopyGoesOn;
 
  private:

@@ -15,6 +15,9 @@ std::uint8_t ViewerCounter = 0;
 namespace {
 
 constexpr std::size_t kRecordsPerWrite = 4096;
+// goOn is asked after every so many lines, so that a stop or an end asked
+// for meanwhile acts within a small part of a second even on a slow disk.
+constexpr std::size_t kLinesPerAsk = 256;
 
 bool WriteAll(int fd, const unsigned char* data, std::size_t n) {
   while (n > 0) {
@@ -79,9 +82,9 @@ TLineRecords::TResult TLineRecords::Create(const std::string& name, TTextLines& 
     ++LineCount;
     if (++held == kRecordsPerWrite) {
       if (!WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize)) result = TResult::Failed;
-      else if (goOn && !goOn()) result = TResult::Stopped;
       held = 0;
     }
+    if (result == TResult::Done && held % kLinesPerAsk == 0 && goOn && !goOn()) result = TResult::Stopped;
   }
   if (result == TResult::Done && held > 0 && !WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize))
     result = TResult::Failed;

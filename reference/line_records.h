@@ -36,8 +36,8 @@ class TLineRecords {
 
   // Creates the file name anew (a file left under the name is replaced; a
   // link there is not followed) and writes every line of source into it,
-  // decoded by shift. goOn, when given, is asked after each block of lines
-  // written and stops the copy when it says no. Failed when the file cannot
+  // decoded by shift. goOn, when given, is asked after every 256 lines and
+  // stops the copy when it says no. Failed when the file cannot
   // be made or written; after Failed and Stopped the partial file is deleted.
   // A read error in source ends the copy there.
   enum class TResult { Done, Failed, Stopped };

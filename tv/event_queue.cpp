@@ -107,4 +107,8 @@ int TEventQueue::NextAutoDelay() {
 }
 
 bool TEventQueue::TakeResize() { return std::exchange(Resize_, false); }
+
+void TEventQueue::TakeJobControl() {
+  if (Input_ != nullptr && Input_->TakeJobControl()) Resize_ = true;
+}
 bool TEventQueue::TakeQuit() { return std::exchange(Quit_, false); }

@@ -27,6 +27,11 @@ class TEventQueue {
   // True while a quit request waits to be taken (for work that polls the
   // input itself and must stop for it).
   static bool QuitPending() { return Quit_; }
+  // For work that runs a while without the event loop: a stop from the
+  // terminal that has arrived is carried out now (the terminal is handed
+  // back until the process continues), and the screen is then redrawn as
+  // after a resize. Takes no other input.
+  static void TakeJobControl();
 
   static platform::Waiter* Waiter() { return Waiter_; }
   static platform::Clock* Clock() { return Clock_; }

@@ -26,4 +26,11 @@ void FakeInput::PushMouse(InputKind kind, int x, int y, std::uint8_t buttons) {
   events_.push_back(e);
 }
 
+bool FakeInput::TakeJobControl() {
+  if (StopsPending == 0) return false;
+  --StopsPending;
+  ++StopsTaken;
+  return true;
+}
+
 }  // namespace platform

@@ -18,6 +18,7 @@
 #include "tv/edit_window.h"
 #include "tv/editor.h"
 #include "tv/editor_search.h"
+#include "tv/event_queue.h"
 
 namespace {
 
@@ -192,11 +193,29 @@ TEST_F(FileViewerTest, ACopyIsGivenUpQuietlyWhenTheProgramIsEnding) {
   bool shown = true;
   Answering(kbEnter, [&] { shown = ShowFile("night.log", "night.log", 0); });
   EXPECT_FALSE(shown);
-  EXPECT_EQ(asked, 2) << "asked after each block of lines";
+  EXPECT_EQ(asked, 2) << "asked after every 256 lines";
   EXPECT_EQ(Boxes.back(), "") << "no message while the program ends";
   EXPECT_FALSE(Exists("$TXTTMP$.$1")) << "the partial copy is deleted";
   EXPECT_TRUE(ShowFile("short.log", "short.log", 0)) << "a copy of fewer lines is not asked";
   EXPECT_EQ(asked, 2);
+  TFileViewer::CopyGoesOn = saved;
+}
+
+TEST_F(FileViewerTest, ALongCopyAsksEvery256LinesAndStopsTheProcessWhenAsked) {
+  std::string lines;
+  for (int i = 0; i < 1000; ++i) lines += "line " + std::to_string(i) + "\n";
+  WriteText("night.log", lines);
+  int asked = 0;
+  auto saved = TFileViewer::CopyGoesOn;
+  TFileViewer::CopyGoesOn = [&] {
+    ++asked;
+    return saved();
+  };
+  input.StopsPending = 1;  // SIGTSTP during the copy
+  EXPECT_TRUE(ShowFile("night.log", "night.log", 0));
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(input.StopsTaken, 1) << "the stop is carried out during the copy";
+  EXPECT_TRUE(TEventQueue::TakeResize()) << "and the screen is drawn anew after it";
   TFileViewer::CopyGoesOn = saved;
 }
 
