@@ -23,7 +23,21 @@ std::function<bool()> TFileViewer::CopyGoesOn = [] {
   return !platform::QuitPending();
 };
 
+std::function<std::optional<platform::DiskSpace>()> TFileViewer::CopySpace = [] {
+  return platform::DiskSpaceOf(".");
+};
+
 namespace {
+
+constexpr std::uint64_t kMaxReserve = std::uint64_t{256} << 20;
+
+// A copy of lines records leaves the reserve free on the disk of space.
+bool RoomForCopy(std::int64_t lines, const std::optional<platform::DiskSpace>& space) {
+  if (!space) return true;  // a disk that cannot be asked is tried
+  std::uint64_t reserve = std::min(space->Total / 10, kMaxReserve);
+  std::uint64_t need = static_cast<std::uint64_t>(lines) * kLineRecordSize;
+  return space->Free >= reserve && space->Free - reserve >= need;
+}
 
 constexpr int kColumns = static_cast<int>(kLineRecordSize) - 1;
 
@@ -69,6 +83,15 @@ TFileViewer::TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   GrowMode = gfGrowHiX | gfGrowHiY;
   TTextLines source(fileName);
   if (!source.IsOpen()) return;
+  std::optional<std::int64_t> lines = source.CountLines(CopyGoesOn);
+  if (!lines) {
+    Status = TViewerStatus::Stopped;
+    return;
+  }
+  if (!RoomForCopy(*lines, CopySpace())) {
+    Status = TViewerStatus::NoRoom;
+    return;
+  }
   TLineRecords::TResult copied = TempFile.Create(NextViewerTempName(), source, shift, CopyGoesOn);
   if (copied != TLineRecords::TResult::Done) {
     Status = copied == TLineRecords::TResult::Stopped ? TViewerStatus::Stopped : TViewerStatus::CopyFailed;

@@ -5,8 +5,10 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/disk_space.h"
 #include "reference/line_records.h"
 #include "tv/scroller.h"
 
@@ -16,6 +18,7 @@ enum class TViewerStatus {
   NotFound,    // the file cannot be opened or has no line
   CopyFailed,  // the temporary copy cannot be made or written
   Stopped,     // the copy was given up because the program is ending
+  NoRoom,      // the copy would leave too little room on its disk
 };
 
 class TFileViewer : public TScroller {
@@ -49,6 +52,10 @@ class TFileViewer : public TScroller {
   // been asked to end by a signal) the copy is given up. By default it also
   // carries out a stop from the terminal (SIGTSTP) at once.
   static std::function<bool()> CopyGoesOn;
+  // The room on the disk of the copies (the current directory). A copy that
+  // would leave less free than a tenth of that disk (at most 256 MB) is not
+  // made: one 256-byte record a line makes it far larger than its file.
+  static std::function<std::optional<platform::DiskSpace>()> CopySpace;
 
  private:
   void ShowFound();

@@ -45,7 +45,9 @@ bool ShowFile(const std::string& title, const std::string& fileName, std::uint8_
   std::string tempName = window->TempName;
   window.reset();
   if (status == TViewerStatus::Stopped) return false;
-  if (status == TViewerStatus::CopyFailed)
+  if (status == TViewerStatus::NoRoom)
+    ErrorBox(TitleLines(title) + "\r" + CentredLines({"Not enough disk space", "for the viewer's copy"}));
+  else if (status == TViewerStatus::CopyFailed)
     ErrorBox(TitleLines(title) + "\r" + CentredLines({"Error writing", tempName}));
   else
     ErrorBox(TitleLines(title) + "\r" + CentredLines({" not found"}));

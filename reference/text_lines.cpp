@@ -73,3 +73,21 @@ void TTextLines::Rewind() {
   failed_ = false;
   if (IsOpen()) ::lseek(fd_.Get(), 0, SEEK_SET);
 }
+
+std::optional<std::int64_t> TTextLines::CountLines(const std::function<bool()>& goOn) {
+  Rewind();
+  std::int64_t lines = 0;
+  bool open = false;  // bytes after the last line feed
+  while (Fill()) {
+    const char* p = buffer_.get();
+    const char* end = p + end_;
+    while (const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
+      ++lines;
+      p = lf + 1;
+    }
+    open = p != end;
+    if (goOn && !goOn()) return std::nullopt;
+  }
+  Rewind();
+  return lines + (open ? 1 : 0);
+}

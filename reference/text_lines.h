@@ -5,7 +5,10 @@
 // Every other byte is kept as it is.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/unique_fd.h"
@@ -26,6 +29,10 @@ class TTextLines {
   bool Failed() const { return failed_; }
   // Starts again at the beginning of the file.
   void Rewind();
+  // The number of lines Next gives from the start, read through once;
+  // starts again at the beginning afterwards. goOn, when given, is asked
+  // after every block read; nullopt when it says no.
+  std::optional<std::int64_t> CountLines(const std::function<bool()>& goOn = nullptr);
 
  private:
   bool Fill();

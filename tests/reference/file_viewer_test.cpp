@@ -196,8 +196,10 @@ TEST_F(FileViewerTest, ACopyIsGivenUpQuietlyWhenTheProgramIsEnding) {
   EXPECT_EQ(asked, 2) << "asked after every 256 lines";
   EXPECT_EQ(Boxes.back(), "") << "no message while the program ends";
   EXPECT_FALSE(Exists("$TXTTMP$.$1")) << "the partial copy is deleted";
-  EXPECT_TRUE(ShowFile("short.log", "short.log", 0)) << "a copy of fewer lines is not asked";
-  EXPECT_EQ(asked, 2);
+  asked = 0;
+  TFileViewer::CopyGoesOn = [&asked] { return ++asked > 0; };
+  EXPECT_TRUE(ShowFile("short.log", "short.log", 0));
+  EXPECT_EQ(asked, 1) << "only the count of its lines asks: a copy of fewer lines is not asked";
   TFileViewer::CopyGoesOn = saved;
 }
 
@@ -213,10 +215,42 @@ TEST_F(FileViewerTest, ALongCopyAsksEvery256LinesAndStopsTheProcessWhenAsked) {
   };
   input.StopsPending = 1;  // SIGTSTP during the copy
   EXPECT_TRUE(ShowFile("night.log", "night.log", 0));
-  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(asked, 4) << "once while the lines are counted, then at lines 256, 512, 768";
   EXPECT_EQ(input.StopsTaken, 1) << "the stop is carried out during the copy";
   EXPECT_TRUE(TEventQueue::TakeResize()) << "and the screen is drawn anew after it";
   TFileViewer::CopyGoesOn = saved;
+}
+
+TEST_F(FileViewerTest, ACopyThatWouldFillTheDiskIsRefused) {
+  // 4000 empty lines: a file of 4000 bytes, a copy of 1 024 000.
+  WriteText("empty.log", std::string(4000, '\n'));
+  struct Case {
+    std::uint64_t free, total;
+    bool shown;
+  };
+  const std::uint64_t kMB = 1 << 20;
+  const Case cases[] = {
+      {1024000 + kMB, 10 * kMB, true},       // a tenth of the disk stays free
+      {1024000 + kMB - 1, 10 * kMB, false},  // a byte less
+      {kMB / 2, kMB, false},
+      {1024000 + (256 * kMB), 100000 * kMB, true},  // the reserve is at most 256 MB
+  };
+  auto saved = TFileViewer::CopySpace;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.free);
+    TFileViewer::CopySpace = [&c] { return platform::DiskSpace{c.free, c.total}; };
+    Boxes.clear();
+    bool shown = !c.shown;
+    Answering(kbEnter, [&] { shown = ShowFile("empty.log", "empty.log", 0); });
+    EXPECT_EQ(shown, c.shown);
+    if (!c.shown) {
+      ASSERT_FALSE(Boxes.empty());
+      EXPECT_NE(Boxes.back().find("Not enough disk space"), std::string::npos) << Boxes.back();
+    }
+  }
+  TFileViewer::CopySpace = saved;
+  EXPECT_TRUE(Exists("$TXTTMP$.$2"));
+  EXPECT_FALSE(Exists("$TXTTMP$.$3")) << "two copies made, none begun where it was refused";
 }
 
 TEST_F(FileViewerTest, OpenForEditChoosesTheEditorBelow65520Bytes) {
