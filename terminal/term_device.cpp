@@ -145,6 +145,15 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
   PasswordRequest.TakeRun(bytes, count);
   std::size_t i = 0;
   while (i < count) {
+    if (CurLine.size() < columns) {
+      const std::size_t run = PlainRun(bytes + i, std::min(count - i, columns - CurLine.size()));
+      if (run != 0) {
+        KeepPlain(bytes + i, run);
+        out.append(reinterpret_cast<const char*>(bytes + i), run);
+        i += run;
+        continue;
+      }
+    }
     int c = kLineFeed;
     // A full line is broken before the next byte, which is taken again; so
     // is one made longer under a wider setting. The break is not received
@@ -157,6 +166,13 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
     out.push_back(static_cast<char>(c));
   }
   return out;
+}
+
+std::size_t TTermDevice::PlainRun(const std::uint8_t* bytes, std::size_t count) const {
+  if (Rules.SequenceFilter && FilterOn && (Parser->InSequence || AddressBytes != 0)) return 0;
+  std::size_t taken = 0;
+  while (taken < count && bytes[taken] >= 0x20 && bytes[taken] != kCsi) ++taken;
+  return taken;
 }
 
 // The coordinates of a VT52 direct cursor address belong to its sequence.
@@ -183,6 +199,11 @@ void TTermDevice::KeepInLine(std::uint8_t c, int& lines) {
   }
 }
 
+void TTermDevice::KeepPlain(const std::uint8_t* bytes, std::size_t count) {
+  const std::size_t room = kMaxLine - std::min(CurLine.size(), kMaxLine);
+  CurLine.append(reinterpret_cast<const char*>(bytes), std::min(count, room));
+}
+
 bool TTermDevice::PasswordAsked() const {
   if (PasswordRequest.Asked()) return true;
   bool blank = CurLine.find_first_not_of(' ') == std::string::npos;
@@ -197,12 +218,12 @@ void TTermDevice::MakeRoom(std::size_t amount, int& lines) {
 }
 
 void TTermDevice::StoreOut(const std::string& out) {
-  for (char ch : out) {
-    if (static_cast<std::uint8_t>(ch) != kBackspace) {
-      Buffer[static_cast<std::size_t>(QueFront)] = ch;
-      BufInc(QueFront);
-      continue;
-    }
+  std::string_view rest(out);
+  while (!rest.empty()) {
+    const std::size_t plain = std::min(rest.find(static_cast<char>(kBackspace)), rest.size());
+    PutBytes(rest.substr(0, plain));
+    if (plain == rest.size()) return;
+    rest.remove_prefix(plain + 1);
     // Nothing to take back in an empty buffer or right after a line feed.
     if (QueEmpty()) continue;
     int before = QueFront;

@@ -95,6 +95,12 @@ class TTermDevice : public TTerminal {
   // Runs the watchers and the filter over bytes, logs each completed line
   // and returns what goes to the buffer; lines counts the line feeds.
   std::string CutLines(const std::uint8_t* bytes, std::size_t count, int& lines);
+  // How many of the count bytes from bytes on go on as they are and are
+  // kept in the line as they are: bytes 20h..FFh but CSI, while the filter
+  // is not within a sequence or a cursor address. 0 when none.
+  std::size_t PlainRun(const std::uint8_t* bytes, std::size_t count) const;
+  // KeepInLine for each of the count bytes of a plain run.
+  void KeepPlain(const std::uint8_t* bytes, std::size_t count);
   // The received byte as it goes on, or -1 when the filter removes it.
   int Filtered(std::uint8_t c);
   // A line feed logs CurLine and makes it LastLine; any other byte is added to it.

@@ -1,6 +1,7 @@
 #include "tv/text_device.h"
 
 #include <algorithm>
+#include <cstring>
 
 TTerminal::TTerminal(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar* vScrollBar,
                      int bufSize)
@@ -29,10 +30,17 @@ bool TTerminal::CanInsert(int amount) const {
 }
 
 int TTerminal::NextLine(int pos) const {
+  // At most two stretches: up to QueFront, or to the end of the buffer and
+  // then from its start up to QueFront.
   while (pos != QueFront) {
-    char c = Buffer[static_cast<std::size_t>(pos)];
-    BufInc(pos);
-    if (c == '\n') break;
+    const int end = QueFront > pos ? QueFront : BufSize;
+    const char* from = Buffer.data() + pos;
+    const void* feed = std::memchr(from, '\n', static_cast<std::size_t>(end - pos));
+    if (feed != nullptr) {
+      pos += static_cast<int>(static_cast<const char*>(feed) - from) + 1;
+      return pos == BufSize ? 0 : pos;
+    }
+    pos = end == BufSize ? 0 : end;
   }
   return pos;
 }
@@ -56,9 +64,12 @@ std::string TTerminal::LineAt(int pos) const {
 }
 
 void TTerminal::PutBytes(std::string_view text) {
-  for (char c : text) {
-    Buffer[static_cast<std::size_t>(QueFront)] = c;
-    BufInc(QueFront);
+  while (!text.empty()) {
+    const std::size_t room = static_cast<std::size_t>(BufSize - QueFront);
+    const std::size_t piece = std::min(text.size(), room);
+    std::memcpy(Buffer.data() + QueFront, text.data(), piece);
+    QueFront = piece == room ? 0 : QueFront + static_cast<int>(piece);
+    text.remove_prefix(piece);
   }
 }
 
