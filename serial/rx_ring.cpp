@@ -11,6 +11,7 @@ namespace {
 // Single bytes a lagging direct reader may read at the same time are stored
 // atomically (relaxed: ordering comes from RxHead).
 void StoreBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+#pragma GCC unroll 8
   for (std::size_t i = 0; i < count; ++i)
     std::atomic_ref<std::uint8_t>(to[i]).store(from[i], std::memory_order_relaxed);
 }

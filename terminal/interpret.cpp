@@ -1,6 +1,8 @@
 #include "terminal/interpret.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "serial/rx_ring.h"
 #include "terminal/actions.h"
@@ -22,7 +24,18 @@ void EndStep(TTermScreen& s) {
 }
 
 // A byte that, outside a sequence, is printed without further ado.
-bool Printable(std::uint8_t c) { return c >= 0x20 && c != kCsi; }
+constexpr bool Printable(std::uint8_t c) { return c >= 0x20 && c != kCsi; }
+
+// CharSets as a printable run takes them: the glyph of a printable byte, and
+// kNotPrinted for a byte that needs a full step, so one look-up does both.
+constexpr std::uint16_t kNotPrinted = 0x100;
+constexpr auto RunGlyphs = [] {
+  std::array<std::array<std::uint16_t, 256>, kCharSetCount> table{};
+  for (std::size_t set = 0; set < kCharSetCount; ++set)
+    for (std::size_t c = 0; c < 256; ++c)
+      table[set][c] = Printable(static_cast<std::uint8_t>(c)) ? CharSets[set][c] : kNotPrinted;
+  return table;
+}();
 
 // The printing steps for a run of printable bytes outside a sequence, on a
 // single-width row outside insert mode, up to the cell before the last usable column, written in
@@ -36,15 +49,18 @@ std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t
   if (room <= 0) return 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<int>(end - s.ReadPos, room));
   const std::uint8_t set = s.ShiftOut != 0 ? s.G1Set : s.G0Set;
-  const std::array<std::uint8_t, 256>& glyphs = CharSets[set];
+  const std::array<std::uint16_t, 256>& glyphs = RunGlyphs[set];
   const std::uint16_t attr = s.Attr & 0xFF00;
+  // Locals, as the cells written may lie anywhere in the screen.
+  const std::uint16_t from = s.ReadPos;
   std::uint16_t* cell = s.Cells[s.CurY] + s.CurX;
   std::uint16_t taken = 0;
   std::uint8_t printed = 0;
   for (; taken < limit; ++taken) {
-    const std::uint8_t c = ring.At(static_cast<std::uint16_t>(s.ReadPos + taken));
-    if (!Printable(c)) break;
-    cell[taken] = static_cast<std::uint16_t>(attr | glyphs[c]);
+    const std::uint8_t c = ring.At(static_cast<std::uint16_t>(from + taken));
+    const std::uint16_t glyph = glyphs[c];
+    if (glyph == kNotPrinted) break;
+    cell[taken] = static_cast<std::uint16_t>(attr | glyph);
     printed = c;
   }
   if (taken == 0) return 0;

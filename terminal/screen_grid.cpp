@@ -1,6 +1,8 @@
 #include "terminal/screen_grid.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -12,12 +14,20 @@ int MovedColumns(const TTermScreen& screen) {
   return screen.LineColumns() >= TTermScreen::kShownColumns ? TTermScreen::kColumns : screen.LineColumns();
 }
 
+// Fills count cells from `to` with cell, four cells to a store: a scroll
+// blanks a whole row at every line feed.
+void FillCells(std::uint16_t* to, std::size_t count, std::uint16_t cell) {
+  const std::uint64_t four = cell * 0x0001000100010001ULL;
+  for (; count >= 4; count -= 4, to += 4) std::memcpy(to, &four, sizeof four);
+  std::fill_n(to, count, cell);
+}
+
 }  // namespace
 
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr) {
   last = std::min(last, screen.LineColumns() - 1);
   if (first > last) return;
-  std::fill(screen.Cells[row] + first, screen.Cells[row] + last + 1, CellOf(attr, ' '));
+  FillCells(screen.Cells[row] + first, static_cast<std::size_t>(last + 1 - first), CellOf(attr, ' '));
 }
 
 void ShiftRowRight(TTermScreen& screen, int cells) {
