@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/clock_view.h"
+#include "app/exit_notes.h"
 #include "app/idle_timers.h"
 #include "app/standard_boxes.h"
 #include "app/video_modes.h"
@@ -51,7 +52,8 @@ TConsoleBase::TConsoleBase()
       }) {}
 
 void TConsoleBase::RescueOnQuit() {
-  if (TGroup::QuitAll && DeskTop != nullptr) RescueModifiedEditors(*DeskTop);
+  if (!TGroup::QuitAll || DeskTop == nullptr) return;
+  for (const TRescue& rescue : RescueModifiedEditors(*DeskTop, RescueFallbackDirs())) AddExitNote(RescueNote(rescue));
 }
 
 void TConsoleBase::InsertClock() {

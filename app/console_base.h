@@ -69,7 +69,9 @@ class TConsoleBase : public TApplication, protected TChildHost {
 
   // Ended by a hang-up or a request to end (SIGHUP, SIGTERM, SIGINT): no
   // window was asked whether to save, so modified editor text goes to
-  // rescue files. The first step of each application object's stop.
+  // rescue files; where each went, or that it failed, is told on standard
+  // error once the terminal is restored. The first step of each
+  // application object's stop.
   void RescueOnQuit();
   // Columns 71 to 79 of an 80-column screen: the last nine of the top row.
   void InsertClock();

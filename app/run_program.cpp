@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/exit_notes.h"
 #include "platform/terminal_console.h"
 #include "tv/event_queue.h"
 #include "tv/screen.h"
@@ -12,6 +13,7 @@
 int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeApplication& make) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (std::optional<int> status = HandleProgramArguments(args, program, std::cout, std::cerr)) return *status;
+  int status = 0;
   try {
     platform::TerminalConsole console;
     TScreen::Install(&console.GetScreen());
@@ -21,7 +23,9 @@ int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeAp
     TScreen::Uninstall();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s: %s\n", program.Name.c_str(), e.what());
-    return 1;
+    status = 1;
   }
-  return 0;
+  // The console is gone by now, and the terminal is as it was.
+  for (const std::string& note : TakeExitNotes()) std::fprintf(stderr, "%s: %s\n", program.Name.c_str(), note.c_str());
+  return status;
 }

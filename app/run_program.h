@@ -14,6 +14,7 @@
 // make builds once the platform is installed. The exit status: that of the
 // conventional options when they end the program, 1 after an error (written
 // to stderr after the program's name: "korvelt-basic: no terminal ..."),
-// else 0.
+// else 0. The lines kept for after the terminal (exit_notes.h) follow, after
+// the program's name too.
 using TMakeApplication = std::function<std::unique_ptr<TApplication>(const std::vector<std::string>& args)>;
 int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeApplication& make);

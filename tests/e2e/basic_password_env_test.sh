@@ -11,12 +11,6 @@ e2e_start
 e2e_start_peer
 secret='Q9-SECRET'
 
-fail() {
-  echo "FAIL: $*" >&2
-  e2e_screen >&2 || true
-  exit 1
-}
-
 # The "shell": notes its own environment and its parent's (the console's).
 cat >"$E2E_DIR/shell.sh" <<'SH'
 #!/bin/sh

@@ -9,12 +9,6 @@ source "$(dirname "$0")/tmux_helpers.sh"
 e2e_start
 e2e_start_peer
 
-fail() {
-  echo "FAIL: $*" >&2
-  e2e_screen >&2 || true
-  exit 1
-}
-
 # wait_received TEXT: waits until the exchange has received TEXT.
 wait_received() {
   local i

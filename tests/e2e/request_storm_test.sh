@@ -15,12 +15,6 @@ e2e_start_peer
 cp "$2/KORVELT.ANS" "$E2E_DIR/"
 edition=$3
 
-fail() {
-  echo "FAIL: $*" >&2
-  e2e_screen >&2 || true
-  exit 1
-}
-
 answer=$'\x02KORVELT  \r\x04'
 attributes=$'\e[?1;0c'
 

@@ -26,12 +26,6 @@ sim_cleanup() {
   return 0
 }
 
-fail() {
-  echo "FAIL: $*" >&2
-  e2e_screen >&2 || true
-  exit 1
-}
-
 # sim_start CONSOLE SIMULATOR [SIMULATOR OPTIONS...]: what the console
 # sends goes to SIM_LOG, what the simulator sends to SIM_SENT.
 sim_start() {

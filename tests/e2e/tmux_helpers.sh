@@ -54,6 +54,21 @@ e2e_start() {
 
 e2e_screen() { e2e_tmux capture-pane -p; }
 
+# fail MESSAGE: ends the test with MESSAGE and the pane's screen.
+fail() {
+  echo "FAIL: $*" >&2
+  e2e_screen >&2 || true
+  exit 1
+}
+
+# e2e_need_mounts WHAT: skips the test (77) unless it runs as root with
+# mount namespaces, where a tmpfs of its own can be mounted.
+e2e_need_mounts() {
+  [ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null && return 0
+  echo "$1: needs root and mount namespaces, skipped"
+  exit 77
+}
+
 # e2e_wait_for REGEX [SECONDS]: waits until the pane shows REGEX.
 e2e_wait_for() {
   local pattern=$1 limit=${2:-10} i

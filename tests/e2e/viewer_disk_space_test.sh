@@ -7,17 +7,10 @@
 # Usage: viewer_disk_space_test.sh CONSOLE
 set -euo pipefail
 program=$1
-[ "$(id -u)" = 0 ] && unshare -m true 2>/dev/null ||
-  { echo "viewer disk space: needs root and mount namespaces, skipped"; exit 77; }
 source "$(dirname "$0")/tmux_helpers.sh"
+e2e_need_mounts "viewer disk space"
 e2e_start
 e2e_start_peer
-
-fail() {
-  echo "FAIL: $*" >&2
-  e2e_screen >&2 || true
-  exit 1
-}
 
 mkdir "$E2E_DIR/disk"
 e2e_keys "unshare -m sh -c 'mount -t tmpfs -o size=8m tmpfs disk && cd disk && head -c 200000 /dev/zero | tr \"\\\\0\" \"\\\\n\" >README.TXT && KORVELT_COM2=$PEER_LINE $program; df -k . | tail -1 >../df.txt'; echo \"exit=\$?\"" Enter
