@@ -4,6 +4,8 @@
 # make test-sanitize  the unit tests once more under ASan and UBSan
 # make package  a Debian package of the console and the simulator (in $(BUILD))
 # make fuzz  builds the libFuzzer targets with clang and runs each for a while
+# make format  rewrites every C++ file of the tree as .clang-format says
+# make format-check  lists the C++ files that differ from it, and fails if any
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
@@ -13,12 +15,12 @@ FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
               libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev vttest picocom bc \
-              help2man man-db dpkg-dev file
+              help2man man-db dpkg-dev file clang-format
 PROGRAM    := $(abspath $(BUILD))/app/korvelt
 # The console's working directory: make run RUN_DIR=/your/directory
 RUN_DIR    ?= $(BUILD)/run
 
-.PHONY: run test test-sanitize fuzz bench deps build clean install package
+.PHONY: run test test-sanitize fuzz bench deps build clean install package format format-check
 
 # Installs the Debian packages that are missing (needs root, or sudo).
 deps:
@@ -71,6 +73,16 @@ fuzz: deps
 	  $(BUILD_FUZZ)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=$(abspath $(BUILD_FUZZ))/$$t- \
 	    $(BUILD_FUZZ)/corpus/$$t $(BUILD_FUZZ)/seeds $$(ls -d fuzz/seeds/$$t 2>/dev/null) || exit 1; \
 	done
+
+# The C++ files the repository holds (new ones once git knows them).
+FORMAT_FILES = git ls-files -- '*.cpp' '*.h'
+
+format: deps
+	$(FORMAT_FILES) | xargs clang-format -i
+
+format-check: deps
+	@bad=$$($(FORMAT_FILES) | while read -r f; do clang-format "$$f" | cmp -s - "$$f" || echo "$$f"; done); \
+	if [ -n "$$bad" ]; then echo "not formatted as .clang-format says (make format):"; echo "$$bad"; exit 1; fi
 
 bench: build
 	$(BUILD)/bench/korvelt_bench
