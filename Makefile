@@ -15,7 +15,7 @@ FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
               libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev vttest picocom bc \
-              help2man man-db dpkg-dev file clang-format
+              help2man man-db dpkg-dev file clang-format ser2net
 PROGRAM    := $(abspath $(BUILD))/app/korvelt
 # The console's working directory: make run RUN_DIR=/your/directory
 RUN_DIR    ?= $(BUILD)/run
