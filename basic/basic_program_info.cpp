@@ -14,7 +14,7 @@ constexpr char kBasicHelpText[] =
     "The basic build of the operator console for S12 exchanges (edition %s): MMC and\n"
     "MPTMON links over one serial line, the scroll-back, a session log, plain batch\n"
     "files paced by the exchange's ETX, and editors. It takes no start-up options.\n"
-    "Each received line is written to the session log at once (both editions).\n"
+    "Each received line goes to the session log before it is shown (both editions).\n"
     "\n"
     "Environment:\n"
     "  KORVELT_COM1, KORVELT_COM2  the lines of COM1 and COM2 (see korvelt(1))\n"

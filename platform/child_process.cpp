@@ -139,10 +139,6 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   return {StartError::None, status};
 }
 
-int RunProgram(const std::string& shell, const std::string& commandLine) {
-  return RunChild(shell, {"-c", commandLine}).Status;
-}
-
 std::string CommandInterpreter() {
   for (const char* name : {"COMSPEC", "SHELL"}) {
     std::string value = Variable(name);

@@ -38,10 +38,6 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
 // waits for it; its status as RunChild gives it.
 int EndChild(pid_t pid);
 
-// Runs "shell -c commandLine" and waits for it. Returns its status as
-// RunChild does, or -1 when it could not be started.
-int RunProgram(const std::string& shell, const std::string& commandLine);
-
 // The command interpreter: the value of COMSPEC, else of SHELL, else
 // "/bin/sh" (an empty value counts as unset).
 std::string CommandInterpreter();

@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/child_process.h"
-
 namespace platform {
 
 namespace {
@@ -36,13 +34,6 @@ TerminalConsole::TerminalConsole()
         screen_.Suspend();
         screen_.Resume();
       });
-}
-
-int TerminalConsole::RunChild(const std::string& commandLine, const std::string& shell) {
-  screen_.Suspend();
-  int status = RunProgram(shell, commandLine);
-  screen_.Resume();
-  return status;
 }
 
 }  // namespace platform

@@ -27,10 +27,6 @@ class TerminalConsole {
   Waiter& GetWaiter() { return waiter_; }
   Clock& GetClock() { return clock_; }
 
-  // Hands the terminal to "shell -c commandLine" until it ends, then repaints
-  // the screen. Returns the status as RunProgram does.
-  int RunChild(const std::string& commandLine, const std::string& shell = "/bin/sh");
-
  private:
   // Two opens of the terminal: the input's is non-blocking without making
   // the screen's writes so.

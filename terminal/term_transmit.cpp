@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint8_t kBackspace = 0x08, kLf = 0x0A, kDel = 0x7F;
+constexpr std::uint8_t kBackspace = 0x08, kDel = 0x7F;
 // Del, also the keypad period.
 constexpr std::uint8_t kDelScan = 0x53;
 // In a line sent while a batch runs: pause the batch here.

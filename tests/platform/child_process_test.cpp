@@ -18,7 +18,13 @@
 namespace platform {
 namespace {
 
-TEST(RunProgram, ReturnsTheExitStatus) {
+// The status of "shell -c command" as RunChild gives it: -1 when the shell
+// could not be started.
+int ShellStatus(const std::string& shell, const std::string& command) {
+  return RunChild(shell, {"-c", command}).Status;
+}
+
+TEST(ShellChild, ReturnsTheExitStatus) {
   struct Case {
     const char* Command;
     int Status;
@@ -30,16 +36,16 @@ TEST(RunProgram, ReturnsTheExitStatus) {
       {"kill -TERM $$", 128 + SIGTERM},
       {"no-such-command-here 2>/dev/null", 127},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunProgram("/bin/sh", c.Command), c.Status) << c.Command;
+  for (const Case& c : cases) EXPECT_EQ(ShellStatus("/bin/sh", c.Command), c.Status) << c.Command;
 }
 
-TEST(RunProgram, AShellThatCannotStartGivesMinusOne) {
-  EXPECT_EQ(RunProgram("/no/such/shell", "exit 0"), -1);
+TEST(ShellChild, AShellThatCannotStartGivesMinusOne) {
+  EXPECT_EQ(ShellStatus("/no/such/shell", "exit 0"), -1);
 }
 
 // The console ignores SIGPIPE and may have signals blocked; the child must
 // not inherit either.
-TEST(RunProgram, TheChildStartsWithDefaultSignals) {
+TEST(ShellChild, TheChildStartsWithDefaultSignals) {
   struct sigaction ignore {};
   struct sigaction previous {};
   ignore.sa_handler = SIG_IGN;
@@ -49,16 +55,16 @@ TEST(RunProgram, TheChildStartsWithDefaultSignals) {
   sigaddset(&usr1, SIGUSR1);
   sigprocmask(SIG_BLOCK, &usr1, &oldMask);
 
-  EXPECT_EQ(RunProgram("/bin/sh", "kill -PIPE $$; exit 0"), 128 + SIGPIPE);
-  EXPECT_EQ(RunProgram("/bin/sh", "kill -USR1 $$; exit 0"), 128 + SIGUSR1);
+  EXPECT_EQ(ShellStatus("/bin/sh", "kill -PIPE $$; exit 0"), 128 + SIGPIPE);
+  EXPECT_EQ(ShellStatus("/bin/sh", "kill -USR1 $$; exit 0"), 128 + SIGUSR1);
 
   sigprocmask(SIG_SETMASK, &oldMask, nullptr);
   sigaction(SIGPIPE, &previous, nullptr);
 }
 
 // The child leads a process group of its own, away from ours.
-TEST(RunProgram, TheChildRunsInAGroupOfItsOwn) {
-  EXPECT_EQ(RunProgram("/bin/sh", "test \"$(ps -o pgid= -p $$ | tr -d ' ')\" = $$"), 0);
+TEST(ShellChild, TheChildRunsInAGroupOfItsOwn) {
+  EXPECT_EQ(ShellStatus("/bin/sh", "test \"$(ps -o pgid= -p $$ | tr -d ' ')\" = $$"), 0);
 }
 
 TEST(RunChild, ReportsWhyAProgramDidNotStart) {
