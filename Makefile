@@ -1,5 +1,6 @@
-# make run   builds and starts the console in this terminal (in build/run), with
-#            the exchange simulator on COM2 unless KORVELT_COM1/KORVELT_COM2 are set
+# make run   builds the console, the simulator and the sample-data generator and
+#            starts the console in this terminal (in build/run), with the
+#            exchange simulator on COM2 unless KORVELT_COM1/KORVELT_COM2 are set
 # make test  builds and runs every test (unit, end-to-end) through ctest
 # make test-sanitize  the unit tests once more under ASan and UBSan
 # make package  a Debian package of the console and the simulator (in $(BUILD))
@@ -15,7 +16,7 @@ FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 JOBS       ?= $(shell nproc)
 PACKAGES   := cmake ninja-build g++ pkg-config libncurses-dev googletest libgtest-dev libgmock-dev \
               libbenchmark-dev tmux python3 clang libclang-rt-dev libvterm-dev vttest picocom bc \
-              help2man man-db dpkg-dev file clang-format ser2net
+              help2man man-db dpkg-dev file clang-format ser2net lintian
 PROGRAM    := $(abspath $(BUILD))/app/korvelt
 # The console's working directory: make run RUN_DIR=/your/directory
 RUN_DIR    ?= $(BUILD)/run
@@ -38,7 +39,11 @@ build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The console runs in its own working directory, where it keeps its files.
-run: build
+# Only what it runs is built: the console, the simulator and the generator
+# of the sample S12-Zentrix data.
+RUN_TARGETS := korvelt s12sim make_zentrix_data
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	tools/run_console.sh $(PROGRAM) $(abspath $(BUILD))/tools/s12sim/s12sim $(RUN_DIR) data \
 	  $(abspath $(BUILD))/tools/zentrix_data/make_zentrix_data
 
