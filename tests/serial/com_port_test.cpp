@@ -178,25 +178,25 @@ TEST_F(ComPortTest, EachQueuedByteWaitsForItsPauseUnlessFlowControlIsOn) {
   }
 }
 
+// Times are read from the port's own clock: it counts whole milliseconds,
+// so a finer clock would see a byte due "at 15 ms" leave up to a
+// millisecond early and the bound would fail by chance.
 TEST_F(ComPortTest, ThePauseHoldsBackEachByteOnTheWire) {
   platform::SystemClock realClock;
   TComPort paced(realClock, waiter);
   ASSERT_TRUE(paced.Open(k9600, k8N1, false, false)) << paced.LastError();
   constexpr int kDelayMs = 15;
   paced.SetCharDelay(kDelayMs);
-  std::vector<std::chrono::steady_clock::time_point> arrivals;
+  std::vector<std::int64_t> arrivals;
   std::thread far([&] {
-    for (int i = 0; i < 4 && pty.Receive(1).size() == 1; ++i)
-      arrivals.push_back(std::chrono::steady_clock::now());
+    for (int i = 0; i < 4 && pty.Receive(1).size() == 1; ++i) arrivals.push_back(realClock.Millis());
   });
-  auto start = std::chrono::steady_clock::now();
+  std::int64_t start = realClock.Millis();
   EXPECT_TRUE(SendNow(paced, realClock, "1234"));
   far.join();
   ASSERT_EQ(arrivals.size(), 4u);
-  for (std::size_t k = 0; k < arrivals.size(); ++k) {
-    EXPECT_GE(arrivals[k] - start, std::chrono::milliseconds(kDelayMs * static_cast<int>(k + 1)))
-        << k;
-  }
+  for (std::size_t k = 0; k < arrivals.size(); ++k)
+    EXPECT_GE(arrivals[k] - start, kDelayMs * static_cast<std::int64_t>(k + 1)) << k;
 }
 
 TEST_F(ComPortTest, AnXoffHoldsTheQueueUntilTheXon) {
