@@ -29,7 +29,8 @@ void TClockView::Draw() {
 
 std::string TClockView::FormatTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
   char text[24];
-  std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{hour}, unsigned{minute}, unsigned{second});
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u", unsigned{hour}, unsigned{minute},
+                unsigned{second});
   return text;
 }
 

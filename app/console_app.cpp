@@ -4,16 +4,10 @@
 
 #include "app/batch_idle.h"
 #include "app/clock_view.h"
-#include "tv/check_menu_bar.h"
-#include "app/file_commands.h"
-#include "core/commands.h"
-#include "core/config_file.h"
 #include "app/console_menu_bar.h"
 #include "app/console_status_line.h"
-#include "core/history_file.h"
-#include "core/key_batch.h"
+#include "app/file_commands.h"
 #include "app/idle_timers.h"
-#include "core/program_state.h"
 #include "app/radio_checks.h"
 #include "app/reference_commands.h"
 #include "app/standard_boxes.h"
@@ -21,13 +15,18 @@
 #include "app/video_modes.h"
 #include "batch/batch_interpreter.h"
 #include "core/batch_state.h"
+#include "core/commands.h"
+#include "core/config_file.h"
+#include "core/history_file.h"
+#include "core/key_batch.h"
+#include "core/link_mode.h"
+#include "core/program_state.h"
+#include "core/saver_state.h"
 #include "core/user_keys_state.h"
 #include "editors/editor_windows.h"
 #include "editors/log_edit_window.h"
 #include "options/external_tools.h"
 #include "options/option_dialogs.h"
-#include "core/saver_state.h"
-#include "core/link_mode.h"
 #include "serial/com_mode.h"
 #include "serial/line_tables.h"
 #include "terminal/command_history.h"
@@ -36,17 +35,18 @@
 #include "terminal/term_device.h"
 #include "terminal/term_screen.h"
 #include "terminal/term_window.h"
-#include "userkeys/user_key_file.h"
 #include "tv/app_palette.h"
+#include "tv/check_menu_bar.h"
+#include "tv/desktop.h"
 #include "tv/editor.h"
 #include "tv/editor_dialogs.h"
-#include "tv/file_dialog_hook.h"
-#include "tv/desktop.h"
 #include "tv/event_queue.h"
+#include "tv/file_dialog_hook.h"
 #include "tv/history_list.h"
 #include "tv/menu_bar.h"
 #include "tv/screen.h"
 #include "tv/status_line.h"
+#include "userkeys/user_key_file.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ TConsoleApp::~TConsoleApp() {
   if (BatchState != kBatchIdle) BatchClose(false);
   StoreHistoryFile();
   // The screen window outlives the line's ring.
-  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->Ring = nullptr;
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)
+    ScreenWindow->Screen->Ring = nullptr;
   delete TermWindow;  // closes the line, then the log
   TermWindow = nullptr;
   Config.VideoMode = TScreen::ScreenMode;
@@ -132,13 +133,9 @@ const TPalette& TConsoleApp::GetPalette() const {
   return palette;
 }
 
-TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) {
-  return BuildMenuBar(r, UserKeys);
-}
+TMenuBar* TConsoleApp::InitMenuBar(const TRect& r) { return BuildMenuBar(r, UserKeys); }
 
-TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) {
-  return BuildStatusLine(r);
-}
+TStatusLine* TConsoleApp::InitStatusLine(const TRect& r) { return BuildStatusLine(r); }
 
 // Both windows cover the desktop, the screen window behind. The terminal
 // window is built first because its device brings the line whose receive
@@ -188,8 +185,10 @@ bool TConsoleApp::DispatchCommand(std::uint16_t command) {
   }
   if (command == cmForce) {
     // Nothing would go out: the batch holds its line until the line is back.
-    if (LineUp) BatchReady = true;
-    else TellLineDown();
+    if (LineUp)
+      BatchReady = true;
+    else
+      TellLineDown();
     return true;
   }
   if (command >= cmVideo25 && command <= cmVideo34) {

@@ -53,7 +53,8 @@ TConsoleBase::TConsoleBase()
 
 void TConsoleBase::RescueOnQuit() {
   if (!TGroup::QuitAll || DeskTop == nullptr) return;
-  for (const TRescue& rescue : RescueModifiedEditors(*DeskTop, RescueFallbackDirs())) AddExitNote(RescueNote(rescue));
+  for (const TRescue& rescue : RescueModifiedEditors(*DeskTop, RescueFallbackDirs()))
+    AddExitNote(RescueNote(rescue));
 }
 
 void TConsoleBase::InsertClock() {
@@ -66,7 +67,10 @@ TCheckMenuBar* TConsoleBase::CheckMenuBar() const { return static_cast<TCheckMen
 
 void TConsoleBase::ShowAbout() {
   MessageBox(std::string("\x03KORVELT   VERSION ") + std::string(EditionVersionText()) +
-                 "\r\x03" "Operator console for S12 exchanges" "\r\x03" "Made by the KORVELT developers",
+                 "\r\x03"
+                 "Operator console for S12 exchanges"
+                 "\r\x03"
+                 "Made by the KORVELT developers",
              mfInformation | mfOKButton);
 }
 
@@ -149,8 +153,10 @@ void TConsoleBase::LocateTermScreen() {
 void TConsoleBase::TogglePrinter() {
   if (TermWindow == nullptr) return;
   TLogFile& log = *TermWindow->Device->Log;
-  if (Config.PrinterOn) log.ClosePrinter();
-  else log.OpenPrinter();
+  if (Config.PrinterOn)
+    log.ClosePrinter();
+  else
+    log.OpenPrinter();
 }
 
 // Called on every status-line rebuild (each idle pass while a WAIT runs):
@@ -183,13 +189,15 @@ void TConsoleBase::HandleResize() {
 }
 
 void TConsoleBase::ShowReceived() {
-  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) ScreenWindow->Screen->ShowPending();
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)
+    ScreenWindow->Screen->ShowPending();
   if (TermWindow != nullptr) TermWindow->Device->ShowPending();
 }
 
 void TConsoleBase::ReceivePass() {
   bool took = false;
-  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr) took = Interpret(*ScreenWindow->Screen);
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)
+    took = Interpret(*ScreenWindow->Screen);
   if (TermWindow != nullptr) {
     took = TermWindow->Device->Receive() || took;
     TermWindow->Device->Log->PollPrinter();
@@ -209,7 +217,8 @@ void TConsoleBase::StepClockAndSaver(platform::TimeOfDay now) {
 }
 
 int TConsoleBase::IdleTimeout() {
-  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr && InterpretWaiting(*ScreenWindow->Screen))
+  if (ScreenWindow != nullptr && ScreenWindow->Screen != nullptr &&
+      InterpretWaiting(*ScreenWindow->Screen))
     return 0;
   if (BatchDue()) return 0;
   int clock = Clock != nullptr ? Clock->MillisToNextUpdate() : -1;
@@ -227,7 +236,8 @@ void TConsoleBase::SuperviseLine() {
   lineMarks_.Note(*TermWindow->Device, *TEventQueue::Clock());
   if (event == serial::LineEvent::None) return;
   // The opening emptied the ring: the screen reads it from the start again.
-  if (event == serial::LineEvent::Back && ScreenWindow != nullptr && ScreenWindow->Screen != nullptr)
+  if (event == serial::LineEvent::Back && ScreenWindow != nullptr &&
+      ScreenWindow->Screen != nullptr)
     ScreenWindow->Screen->ReadPos = 0;
   UpdateLogTitle();
 }

@@ -56,12 +56,9 @@ constexpr CheckEntry kColumnMenu[] = {
     {" ~8~0  Column", cmColumns80}, {"1~3~2 Column", cmColumns132}, {"1~6~0 Column", cmColumns160}};
 
 constexpr CheckEntry kSaverMenu[] = {
-    kNoSaverChoice,
-    {"~R~andom choice ", cmRandomSaver},
-    kBlankSaverChoice,
-    {"~L~ife    Screen", cmLifeSaver},
-    kChaoticSaverChoice,
-    {"~A~nt Simulation", cmAntSaver},
+    kNoSaverChoice,      {"~R~andom choice ", cmRandomSaver},
+    kBlankSaverChoice,   {"~L~ife    Screen", cmLifeSaver},
+    kChaoticSaverChoice, {"~A~nt Simulation", cmAntSaver},
 };
 
 constexpr const char* kUserKeyParams[] = {"Alt+F1", "Alt+F2", "Alt+F3", "Alt+F4", "Alt+F5",
@@ -74,13 +71,8 @@ constexpr Entry kToolLookups[] = {
 };
 
 constexpr Entry kWindowMenu[] = {
-    kTileEntry,
-    kCascadeEntry,
-    kLine,
-    {"~S~ize/Move", "", 0, cmResize},
-    kZoomEntry,
-    kNextEntry,
-    kCloseEntry,
+    kTileEntry, kCascadeEntry, kLine,       {"~S~ize/Move", "", 0, cmResize},
+    kZoomEntry, kNextEntry,    kCloseEntry,
 };
 
 // Entries on the bar itself that issue their command directly; the last has no visible text.
@@ -121,8 +113,8 @@ TCheckMenuBar* BuildMenuBar(const TRect& screen, const std::array<std::string, 1
   bar.Add(NewSubMenu(FilterOn ? "~\xF0~" : "~?~", hcNoContext, MenuOf(kFirstMenu)));
   bar.Add(NewSubMenu("~F~ile", hcNoContext, MenuOf(kFileMenu)));
   bar.Add(NewSubMenu("~E~dit", hcNoContext, StandardEditMenu(cmShowClipboard)));
-  TMenu* options =
-      OptionsMenu(kVideoMenu, kOptionsCommands, {{"Co~l~umn...", kColumnMenu}, {"~S~creensaver...", kSaverMenu}});
+  TMenu* options = OptionsMenu(kVideoMenu, kOptionsCommands,
+                               {{"Co~l~umn...", kColumnMenu}, {"~S~creensaver...", kSaverMenu}});
   bar.Add(NewSubMenu("~O~ptions", hcNoContext, options));
   bar.Add(NewSubMenu("~U~ser", hcNoContext, UserMenu(userKeyTexts)));
   bar.Add(NewSubMenu("~T~ools", hcNoContext, ToolsMenu()));

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/program_state.h"
-#include "core/batch_state.h"
 #include "platform/key_codes.h"
 #include "serial/com_mode.h"
 

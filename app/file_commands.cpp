@@ -22,9 +22,12 @@ namespace {
 // A key's text runs only while no batch runs or waits, and the line is up:
 // pressed while it is down, the key does nothing but say so.
 void UserKey(std::size_t index) {
-  if (BatchState != kBatchIdle) ShowUserKeysBusy();
-  else if (!LineUp) TellLineDown();
-  else RunUserKey(index);
+  if (BatchState != kBatchIdle)
+    ShowUserKeysBusy();
+  else if (!LineUp)
+    TellLineDown();
+  else
+    RunUserKey(index);
 }
 
 TLogFile* Log(TConsoleApp& app) {
@@ -41,9 +44,12 @@ void ChooseLog(TConsoleApp& app) {
   std::uint16_t result = LogfileDialog();
   TLogFile* log = Log(app);
   if (log == nullptr) return;
-  if (result == cmOK) log->OpenLog(kLogAppend);
-  else if (result == cmFileReplace) log->OpenLog(kLogAnew);
-  else if (result == cmFileClear) log->OpenLog(kLogAutomatic);
+  if (result == cmOK)
+    log->OpenLog(kLogAppend);
+  else if (result == cmFileReplace)
+    log->OpenLog(kLogAnew);
+  else if (result == cmFileClear)
+    log->OpenLog(kLogAutomatic);
 }
 
 }  // namespace
@@ -62,8 +68,10 @@ bool DispatchFileCommand(TConsoleApp& app, std::uint16_t command) {
       break;
     // The status item switches logging off, or on through the dialog.
     case cmLogStatus:
-      if (Config.LogMode != kLogModeOff) LoggingOff(app);
-      else ChooseLog(app);
+      if (Config.LogMode != kLogModeOff)
+        LoggingOff(app);
+      else
+        ChooseLog(app);
       break;
     case cmBatchfile:
       BatchfileDialog(OpenFileForEdit);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/program_state.h"
 #include "core/batch_state.h"
+#include "core/program_state.h"
 
 namespace {
 
@@ -48,5 +48,6 @@ int IdleWaitMillis(const platform::TimeOfDay& now) {
   if (BatchState != kBatchRunning || !PromptMatched) return -1;
   // Released in the first hundredth after PromptReleaseTime; never more than a day away.
   std::int64_t due = std::int64_t{PromptReleaseTime} + 1 - PromptNow(HundredthsOfDay(now));
-  return static_cast<int>(std::clamp<std::int64_t>(due, 0, kHundredthsPerDay) * kMillisPerHundredth);
+  return static_cast<int>(std::clamp<std::int64_t>(due, 0, kHundredthsPerDay) *
+                          kMillisPerHundredth);
 }

@@ -22,8 +22,10 @@ std::uint16_t LogfileDialog() {
   std::uint16_t result =
       RunFileDialogEx(DialogPattern(DialogStartDirectory(Config.LogName.Str()), ".LOG"), "Logfile",
                       kOptions, kHistoryId, chosen);
-  if (result == cmOK || result == cmFileReplace || result == cmFileClear) Config.LogName.Assign(chosen);
-  else if (result == cmFileOpen) OpenFileForEdit(chosen);
+  if (result == cmOK || result == cmFileReplace || result == cmFileClear)
+    Config.LogName.Assign(chosen);
+  else if (result == cmFileOpen)
+    OpenFileForEdit(chosen);
   RefreshFlags |= kRefreshStatusLine;
   return result;
 }

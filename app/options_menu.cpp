@@ -14,7 +14,8 @@ TMenu* OptionsMenu(std::span<const TCheckEntry> video, std::span<const TMenuEntr
                    std::initializer_list<TChoiceMenu> choices) {
   TItemChain items;
   items.Add(NewSubMenu("~V~ideomode", hcNoContext, ChecksMenu(video)));
-  items.Add(NewSubMenu("~C~OM-Mode", hcNoContext, ChecksMenu(serial::ComModeMenu(), kComModeGroup)));
+  items.Add(
+      NewSubMenu("~C~OM-Mode", hcNoContext, ChecksMenu(serial::ComModeMenu(), kComModeGroup)));
   items.Add(commands);
   for (const TChoiceMenu& choice : choices)
     items.Add(NewSubMenu(choice.Name, hcNoContext, ChecksMenu(choice.Entries)));

@@ -52,12 +52,14 @@ constexpr char kHelpText[] =
 // The version as the terminal shows it (the program's texts are CP437).
 std::string VersionForTerminal(std::string_view version) {
   std::string text;
-  for (const char byte : version) platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  for (const char byte : version)
+    platform::AppendUtf8(text, platform::Cp437ToUnicode(static_cast<std::uint8_t>(byte)));
   return text;
 }
 
 // A line option's name that the console cannot open is an error at once.
-std::optional<int> CheckLineOption(const std::string& name, const TProgramInfo& program, std::ostream& err) {
+std::optional<int> CheckLineOption(const std::string& name, const TProgramInfo& program,
+                                   std::ostream& err) {
   std::string reason = "needs a line name";
   if (!name.empty() && platform::ParseLineName(name, reason)) return std::nullopt;
   err << program.Name << ": --line " << name << (name.empty() ? "" : ": ") << reason << '\n';
@@ -68,8 +70,9 @@ std::optional<int> CheckLineOption(const std::string& name, const TProgramInfo& 
 
 TProgramInfo ConsoleProgramInfo() { return {"korvelt", VersionText, kHelpText, true}; }
 
-std::optional<int> HandleProgramArguments(const std::vector<std::string>& args, const TProgramInfo& program,
-                                          std::ostream& out, std::ostream& err) {
+std::optional<int> HandleProgramArguments(const std::vector<std::string>& args,
+                                          const TProgramInfo& program, std::ostream& out,
+                                          std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string line;
     if (program.TakesLine && TakeLineOption(args, i, line)) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "tv/check_menu_bar.h"
 #include "core/program_state.h"
+#include "tv/check_menu_bar.h"
 
 namespace {
 

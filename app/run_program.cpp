@@ -12,7 +12,8 @@
 
 int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeApplication& make) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (std::optional<int> status = HandleProgramArguments(args, program, std::cout, std::cerr)) return *status;
+  if (std::optional<int> status = HandleProgramArguments(args, program, std::cout, std::cerr))
+    return *status;
   int status = 0;
   try {
     platform::TerminalConsole console;
@@ -26,6 +27,7 @@ int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeAp
     status = 1;
   }
   // The console is gone by now, and the terminal is as it was.
-  for (const std::string& note : TakeExitNotes()) std::fprintf(stderr, "%s: %s\n", program.Name.c_str(), note.c_str());
+  for (const std::string& note : TakeExitNotes())
+    std::fprintf(stderr, "%s: %s\n", program.Name.c_str(), note.c_str());
   return status;
 }

@@ -16,5 +16,6 @@
 // to stderr after the program's name: "korvelt-basic: no terminal ..."),
 // else 0. The lines kept for after the terminal (exit_notes.h) follow, after
 // the program's name too.
-using TMakeApplication = std::function<std::unique_ptr<TApplication>(const std::vector<std::string>& args)>;
+using TMakeApplication =
+    std::function<std::unique_ptr<TApplication>(const std::vector<std::string>& args)>;
 int RunProgram(int argc, char** argv, const TProgramInfo& program, const TMakeApplication& make);

@@ -7,14 +7,14 @@ void ShowErrorLines(const std::string& lines) { MessageBox(lines, mfError | mfOK
 
 void ShowError(const std::string& text) { ShowErrorLines(CentredLines({text})); }
 
-void ShowVideoModeError() {
-  ShowError("Videomode not availible!");
-}
+void ShowVideoModeError() { ShowError("Videomode not availible!"); }
 
 void ShowNoZentrix() {
-  ShowErrorLines(CentredLines({"Can`t find S12-Zentrix", "", "Please check \"Options/Directories\""}));
+  ShowErrorLines(
+      CentredLines({"Can`t find S12-Zentrix", "", "Please check \"Options/Directories\""}));
 }
 
 void ShowUserKeysBusy() {
-  ShowErrorLines(CentredLines({"Userkeys not availible!", Config.BatchName.Str() + " is still running"}));
+  ShowErrorLines(
+      CentredLines({"Userkeys not availible!", Config.BatchName.Str() + " is still running"}));
 }

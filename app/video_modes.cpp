@@ -1,9 +1,9 @@
 #include "app/video_modes.h"
 
-#include "tv/check_menu_bar.h"
-#include "core/program_state.h"
 #include "app/standard_boxes.h"
+#include "core/program_state.h"
 #include "platform/video_mode.h"
+#include "tv/check_menu_bar.h"
 #include "tv/program.h"
 #include "tv/screen.h"
 
@@ -32,13 +32,17 @@ bool SetScreenMode(std::uint16_t mode) {
   return ok;
 }
 
-bool SelectVideoMode(std::uint16_t mode, TCheckMenuBar* bar, const std::function<void()>& locateTermScreen) {
+bool SelectVideoMode(std::uint16_t mode, TCheckMenuBar* bar,
+                     const std::function<void()>& locateTermScreen) {
   if (mode == TScreen::ScreenMode) return false;
-  if (bar != nullptr) bar->ClearCheck(static_cast<std::uint16_t>(Config.VideoMode | kVideoCommandBit));
+  if (bar != nullptr)
+    bar->ClearCheck(static_cast<std::uint16_t>(Config.VideoMode | kVideoCommandBit));
   bool ok = SetScreenMode(mode);
   RefreshFlags = kRefreshMenuBar | kRefreshStatusLine;
   if (locateTermScreen) locateTermScreen();
-  if (ok) Config.VideoMode = mode;
-  else ShowVideoModeError();
+  if (ok)
+    Config.VideoMode = mode;
+  else
+    ShowVideoModeError();
   return true;
 }

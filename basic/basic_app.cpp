@@ -12,29 +12,29 @@
 #include "basic/basic_status_line.h"
 #include "basic/basic_term_window.h"
 #include "basic/basic_video.h"
-#include "core/basic_commands.h"
 #include "core/active_log.h"
+#include "core/basic_commands.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/history_file.h"
+#include "core/link_mode.h"
 #include "core/program_state.h"
 #include "core/saver_state.h"
-#include "core/link_mode.h"
 #include "core/time_of_day.h"
 #include "editors/editor_windows.h"
 #include "editors/log_edit_window.h"
-#include "tv/file_editor.h"
 #include "logging/log_file.h"
 #include "options/external_tools.h"
 #include "serial/com_mode.h"
 #include "terminal/line_down_notice.h"
 #include "terminal/term_device.h"
+#include "tv/check_menu_bar.h"
 #include "tv/desktop.h"
 #include "tv/editor.h"
 #include "tv/editor_dialogs.h"
 #include "tv/event_queue.h"
 #include "tv/file_dialog_hook.h"
-#include "tv/check_menu_bar.h"
+#include "tv/file_editor.h"
 #include "tv/history_list.h"
 #include "tv/screen.h"
 #include "tv/window.h"
@@ -145,26 +145,45 @@ bool TBasicApp::DispatchCommand(std::uint16_t command) {
       return true;
     case cmBasicBatchPause:
       if (!HasBatchPause()) return false;
-      if (BatchState == kBatchIdle) PutEvent(MakeCommandEvent(evCommand, cmBatchfile));
-      else BatchState = BatchState == kBatchRunning ? kBatchPaused : kBatchRunning;
+      if (BatchState == kBatchIdle)
+        PutEvent(MakeCommandEvent(evCommand, cmBatchfile));
+      else
+        BatchState = BatchState == kBatchRunning ? kBatchPaused : kBatchRunning;
       RefreshFlags |= kRefreshStatusLine;
       return true;
     case cmBasicForce:
-      if (LineUp) BatchReady = true;
-      else TellLineDown();
+      if (LineUp)
+        BatchReady = true;
+      else
+        TellLineDown();
       return true;
-    case cmPrinter: TogglePrinter(); return true;
-    case cmLogfile: BasicLogfileDialog(*this, TermWindow != nullptr ? TermWindow->Device->Log.get() : nullptr); return true;
-    case cmBatchfile: BasicBatchfileDialog(*this); return true;
-    case cmNoSaver: case cmBlankSaver: case cmChaoticSaver:
+    case cmPrinter:
+      TogglePrinter();
+      return true;
+    case cmLogfile:
+      BasicLogfileDialog(*this, TermWindow != nullptr ? TermWindow->Device->Log.get() : nullptr);
+      return true;
+    case cmBatchfile:
+      BasicBatchfileDialog(*this);
+      return true;
+    case cmNoSaver:
+    case cmBlankSaver:
+    case cmChaoticSaver:
       CheckMenuBar()->ClearCheck(Config.SaverChoice);
       Config.SaverChoice = command;
       CheckMenuBar()->SetCheck(command);
       return true;
-    case cmAbout: ShowAbout(); return true;
-    case cmDosShell: RunShell(*this); return true;
-    case cmCloseAll: CloseAllWindows(); return true;
-    default: return false;
+    case cmAbout:
+      ShowAbout();
+      return true;
+    case cmDosShell:
+      RunShell(*this);
+      return true;
+    case cmCloseAll:
+      CloseAllWindows();
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -174,8 +193,10 @@ void TBasicApp::SelectVideo(std::uint16_t command) {
   std::optional<std::uint16_t> mode = BasicVideoMode(command);
   if (!mode || *mode == TScreen::ScreenMode) return;
   CheckMenuBar()->ClearCheck(BasicVideoCommand(Config.VideoMode));
-  if (::SetScreenMode(*mode)) Config.VideoMode = *mode;
-  else ShowBasicVideoModeError();
+  if (::SetScreenMode(*mode))
+    Config.VideoMode = *mode;
+  else
+    ShowBasicVideoModeError();
   RefreshFlags |= kRefreshStatusLine;
 }
 

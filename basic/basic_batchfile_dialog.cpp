@@ -22,7 +22,9 @@ std::uint16_t BasicBatchfileDialog(TProgram& app) {
   EraseCaption = "~E~rase  ";
   return RunFileDialogLoopFrom(SplitPath(Config.BatchName.Str()).Dir, ".SBT", "Batchfile", kOptions,
                                kHistoryId, [&app](std::uint16_t result, const std::string& name) {
-                                 if (result == cmOK) NewFileEditorWindow(app, name);
-                                 else if (result == cmFileOpen) BasicBatchStart(name);
+                                 if (result == cmOK)
+                                   NewFileEditorWindow(app, name);
+                                 else if (result == cmFileOpen)
+                                   BasicBatchStart(name);
                                });
 }

@@ -16,7 +16,8 @@ constexpr unsigned kOwnerOnly = 0600;
 void LoadBasicConfig(TBasicConfigRec& rec, TConfigRec& config) {
   auto bytes = platform::ReadFileHead(kConfigFileName, kBasicConfigSize);
   if (bytes && bytes->size() == kBasicConfigSize) {
-    rec = DecodeBasicConfig(std::span<const std::uint8_t, kBasicConfigSize>(bytes->data(), kBasicConfigSize));
+    rec = DecodeBasicConfig(
+        std::span<const std::uint8_t, kBasicConfigSize>(bytes->data(), kBasicConfigSize));
   } else {
     SetBasicConfigDefaults(rec);
     std::error_code error;

@@ -1,37 +1,28 @@
 #include "basic/basic_config_rec.h"
 
 #include "basic/basic_video.h"
-#include "core/record_fields.h"
 #include "core/link_mode.h"
+#include "core/record_fields.h"
 #include "logging/log_file.h"
 
 namespace {
 
 using namespace record;
 
-using BasicField = Field<TBasicConfigRec, std::uint16_t, std::uint8_t, bool, ShortString<6>,
-                         ShortString<79>, std::array<std::uint8_t, 160>,
-                         std::array<std::uint8_t, 728>>;
+using BasicField =
+    Field<TBasicConfigRec, std::uint16_t, std::uint8_t, bool, ShortString<6>, ShortString<79>,
+          std::array<std::uint8_t, 160>, std::array<std::uint8_t, 728>>;
 // The layout of the basic build's KORVELT.CFG.
 constexpr BasicField kBasicFields[] = {
-    {0, &TBasicConfigRec::VideoMode},
-    {2, &TBasicConfigRec::ComMode},
-    {4, &TBasicConfigRec::LogName},
-    {84, &TBasicConfigRec::LinkMode},
-    {85, &TBasicConfigRec::Unused85},
-    {86, &TBasicConfigRec::RefreshFlags},
-    {87, &TBasicConfigRec::PrinterOn},
-    {88, &TBasicConfigRec::LogActive},
-    {89, &TBasicConfigRec::PortLabel},
-    {96, &TBasicConfigRec::SpeedLabel},
-    {103, &TBasicConfigRec::FramingLabel},
-    {110, &TBasicConfigRec::Unused110},
-    {270, &TBasicConfigRec::BatchName},
-    {350, &TBasicConfigRec::Unused350},
-    {351, &TBasicConfigRec::SaverChoice},
-    {353, &TBasicConfigRec::VideoCommand},
-    {355, &TBasicConfigRec::MouseIrq},
-    {356, &TBasicConfigRec::Unused356},
+    {0, &TBasicConfigRec::VideoMode},      {2, &TBasicConfigRec::ComMode},
+    {4, &TBasicConfigRec::LogName},        {84, &TBasicConfigRec::LinkMode},
+    {85, &TBasicConfigRec::Unused85},      {86, &TBasicConfigRec::RefreshFlags},
+    {87, &TBasicConfigRec::PrinterOn},     {88, &TBasicConfigRec::LogActive},
+    {89, &TBasicConfigRec::PortLabel},     {96, &TBasicConfigRec::SpeedLabel},
+    {103, &TBasicConfigRec::FramingLabel}, {110, &TBasicConfigRec::Unused110},
+    {270, &TBasicConfigRec::BatchName},    {350, &TBasicConfigRec::Unused350},
+    {351, &TBasicConfigRec::SaverChoice},  {353, &TBasicConfigRec::VideoCommand},
+    {355, &TBasicConfigRec::MouseIrq},     {356, &TBasicConfigRec::Unused356},
 };
 static_assert(Tiles(kBasicFields, kBasicConfigSize));
 

@@ -19,23 +19,23 @@ using BasicConfigBytes = std::array<std::uint8_t, kBasicConfigSize>;
 // The fields in the order they are stored; the unused areas are kept as
 // read, so a record written back differs only in what the program changed.
 struct TBasicConfigRec {
-  std::uint16_t VideoMode = 0;       // screen mode word
-  std::uint16_t ComMode = 0;         // port, speed and framing
-  ShortString<79> LogName;           // the log file
-  std::uint8_t LinkMode = 0;         // 0 MMC, 1 MPTMON
+  std::uint16_t VideoMode = 0;  // screen mode word
+  std::uint16_t ComMode = 0;    // port, speed and framing
+  ShortString<79> LogName;      // the log file
+  std::uint8_t LinkMode = 0;    // 0 MMC, 1 MPTMON
   std::uint8_t Unused85 = 0;
-  std::uint8_t RefreshFlags = 0;     // stored with the record; reset at start
-  bool PrinterOn = false;            // printer echo
-  bool LogActive = false;            // the log was open; recomputed at start
-  ShortString<6> PortLabel;          // the texts of the last port opening
+  std::uint8_t RefreshFlags = 0;  // stored with the record; reset at start
+  bool PrinterOn = false;         // printer echo
+  bool LogActive = false;         // the log was open; recomputed at start
+  ShortString<6> PortLabel;       // the texts of the last port opening
   ShortString<6> SpeedLabel;
   ShortString<6> FramingLabel;
   std::array<std::uint8_t, 160> Unused110{};
-  ShortString<79> BatchName;         // the batch file last started
+  ShortString<79> BatchName;  // the batch file last started
   std::uint8_t Unused350 = 0;
-  std::uint16_t SaverChoice = 0;     // saver command, 1014 to 1016
-  std::uint16_t VideoCommand = 0;    // video menu command, 1510 to 1516
-  std::uint8_t MouseIrq = 0;         // interrupt line of the mouse
+  std::uint16_t SaverChoice = 0;   // saver command, 1014 to 1016
+  std::uint16_t VideoCommand = 0;  // video menu command, 1510 to 1516
+  std::uint8_t MouseIrq = 0;       // interrupt line of the mouse
   std::array<std::uint8_t, 728> Unused356{};
 
   bool operator==(const TBasicConfigRec&) const = default;

@@ -13,14 +13,16 @@
 
 namespace {
 
-constexpr std::uint16_t kOptions = fdxOpenButton | fdxOKButton | fdxReplaceButton | fdxEraseButton;  // 000Fh
+constexpr std::uint16_t kOptions =
+    fdxOpenButton | fdxOKButton | fdxReplaceButton | fdxEraseButton;  // 000Fh
 constexpr std::uint8_t kHistoryId = 1;
 
 }  // namespace
 
 bool EraseLogfile(const std::string& name) {
   if (!IsActiveLog(name)) return ConfirmErase(name);
-  MessageBox(CentredLines({name, "is active Logfile and", "cannot be erased!"}), mfError | mfOKButton);
+  MessageBox(CentredLines({name, "is active Logfile and", "cannot be erased!"}),
+             mfError | mfOKButton);
   return false;
 }
 
@@ -38,5 +40,6 @@ std::uint16_t BasicLogfileDialog(TProgram& app, TLogFile* log) {
     }
   };
   return RunFileDialogLoopFrom(SplitPath(Config.LogName.Str()).Dir, ".LOG", "Logfile", kOptions,
-                               kHistoryId, act, [](const std::string& name) { EraseLogfile(name); });
+                               kHistoryId, act,
+                               [](const std::string& name) { EraseLogfile(name); });
 }

@@ -9,7 +9,6 @@
 
 int main(int argc, char** argv) {
   Edition = TEdition::KORVELT_EDITION;
-  return RunProgram(argc, argv, BasicProgramInfo(), [](const std::vector<std::string>&) {
-    return std::make_unique<TBasicApp>();
-  });
+  return RunProgram(argc, argv, BasicProgramInfo(),
+                    [](const std::vector<std::string>&) { return std::make_unique<TBasicApp>(); });
 }

@@ -75,7 +75,8 @@ TCheckMenuBar* BuildBasicMenuBar(const TRect& screen) {
   bar.Add(NewSubMenu("~O~ptions", hcNoContext, options));
   bar.Add(NewSubMenu("W~i~ndow", hcNoContext, MenuOf(kWindowMenu)));
   bar.Add(kBarCommands);
-  return new TCheckMenuBar(TRect(screen.a.x, screen.a.y, screen.b.x, screen.a.y + 1), bar.TakeMenu());
+  return new TCheckMenuBar(TRect(screen.a.x, screen.a.y, screen.b.x, screen.a.y + 1),
+                           bar.TakeMenu());
 }
 
 void SetBasicRadioChecks(TCheckMenuBar& bar) {

@@ -38,6 +38,7 @@ TProgramInfo BasicProgramInfo() {
   bool edition109 = Edition == TEdition::Basic109;
   std::string name = edition109 ? "korvelt-basic-109" : "korvelt-basic";
   std::vector<char> help(sizeof kBasicHelpText + 64);
-  std::snprintf(help.data(), help.size(), kBasicHelpText, name.c_str(), edition109 ? "1.09" : "1.010");
+  std::snprintf(help.data(), help.size(), kBasicHelpText, name.c_str(),
+                edition109 ? "1.09" : "1.010");
   return {name, EditionVersionText(), help.data()};
 }

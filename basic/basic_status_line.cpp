@@ -6,8 +6,8 @@
 #include "core/basic_commands.h"
 #include "core/batch_state.h"
 #include "core/commands.h"
-#include "core/program_state.h"
 #include "core/link_mode.h"
+#include "core/program_state.h"
 #include "platform/key_codes.h"
 #include "serial/com_mode.h"
 
@@ -54,9 +54,12 @@ std::vector<Item> Items() {
 
 std::string BasicBatchText() {
   switch (BatchState) {
-    case kBatchRunning: return "~B~ATRUN ";
-    case kBatchPaused: return "~B~ATWAIT";
-    default: return " NO~B~AT ";
+    case kBatchRunning:
+      return "~B~ATRUN ";
+    case kBatchPaused:
+      return "~B~ATWAIT";
+    default:
+      return " NO~B~AT ";
   }
 }
 

@@ -10,8 +10,8 @@
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "core/send_line.h"
-#include "terminal/command_line.h"
 #include "terminal/command_end.h"
+#include "terminal/command_line.h"
 #include "terminal/term_device.h"
 
 namespace {
@@ -25,11 +25,16 @@ bool IsScrollCommand(std::uint16_t command) {
 // The fixed text of a status-line command that sends one, or nullptr.
 const char* FixedText(std::uint16_t command) {
   switch (command) {
-    case cmBasicYes: return HasBatchPause() ? nullptr : "Y?";
-    case cmBasicNo: return HasBatchPause() ? nullptr : "N?";
-    case cmBasicAll: return "ALL?";
-    case cmBasicSendMM: return "MM";
-    default: return nullptr;
+    case cmBasicYes:
+      return HasBatchPause() ? nullptr : "Y?";
+    case cmBasicNo:
+      return HasBatchPause() ? nullptr : "N?";
+    case cmBasicAll:
+      return "ALL?";
+    case cmBasicSendMM:
+      return "MM";
+    default:
+      return nullptr;
   }
 }
 
@@ -75,17 +80,24 @@ bool TBasicTermWindow::PerformBasicCommand(std::uint16_t command) {
     return true;
   }
   switch (command) {
-    case cmBasicSendTyped: SendText(SendLine, kLineRecord, true); return true;
+    case cmBasicSendTyped:
+      SendText(SendLine, kLineRecord, true);
+      return true;
     case cmBasicBatchStep:
       if (auto line = BasicBatchStep()) SendText(*line, kLineClear, true);
       return true;
-    case cmBasicBreak: SendBreak(); return true;
-    case cmBasicCancel: SendKey(kCan, 0, kLineKeep, false); return true;
+    case cmBasicBreak:
+      SendBreak();
+      return true;
+    case cmBasicCancel:
+      SendKey(kCan, 0, kLineKeep, false);
+      return true;
     // The password is never recorded in the command history.
     case cmBasicPassword:
       if (PasswordWanted()) SendText(Config.MmcPassword.Str() + ";", kLineClear, true);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -97,7 +109,9 @@ void TBasicTermWindow::SendKeyNow(std::uint8_t ch) {
 
 // MPTMON: ESC; MMC: a break on the line. Then a running batch ends.
 void TBasicTermWindow::SendBreak() {
-  if (Config.LinkMode == kLinkMpt) SendKey(kEscChar, 0, kLineKeep, false);
-  else if (Device != nullptr) Device->Port.QueueBreak();
+  if (Config.LinkMode == kLinkMpt)
+    SendKey(kEscChar, 0, kLineKeep, false);
+  else if (Device != nullptr)
+    Device->Port.QueueBreak();
   if (BatchState != kBatchIdle) BasicBatchEnd();
 }

@@ -20,8 +20,10 @@ constexpr std::size_t kNameMax = 79;
 constexpr std::size_t kPromptMax = 40;
 
 void ShowBox(const std::string& text, std::uint16_t kind) {
-  if (BatchErrorBox != nullptr) BatchErrorBox(text);
-  else MessageBox(text, kind | mfOKButton);
+  if (BatchErrorBox != nullptr)
+    BatchErrorBox(text);
+  else
+    MessageBox(text, kind | mfOKButton);
 }
 
 // The active log read as a batch would send every logged line back to the
@@ -101,8 +103,10 @@ void ReadNextLine(const platform::TimeOfDay& now) {
     BatchError(Config.BatchName.Str(), true);
     return;
   }
-  if (line.empty() || line.front() != '!') Pending(std::move(line));
-  else RunControlLine(line, now);
+  if (line.empty() || line.front() != '!')
+    Pending(std::move(line));
+  else
+    RunControlLine(line, now);
 }
 
 std::uint16_t SendPending() {
@@ -162,8 +166,10 @@ void BatchClose(bool oneLevel) {
   RefreshFlags |= kRefreshStatusLine;
   do {
     BatchFiles[BatchLevel].Close();
-    if (BatchLevel == 0) BatchState = kBatchIdle;
-    else --BatchLevel;
+    if (BatchLevel == 0)
+      BatchState = kBatchIdle;
+    else
+      --BatchLevel;
   } while (BatchState != kBatchIdle && !oneLevel);
 }
 
@@ -186,9 +192,12 @@ bool BatchHasWork() {
 
 bool BatchStatus() {
   if (BatchState == kBatchIdle) return true;
-  if (BatchState == kBatchPaused) BatchState = kBatchRunning;
-  else if (WaitEnd != 0) WaitEnd = 0;
-  else BatchState = kBatchPaused;
+  if (BatchState == kBatchPaused)
+    BatchState = kBatchRunning;
+  else if (WaitEnd != 0)
+    WaitEnd = 0;
+  else
+    BatchState = kBatchPaused;
   RefreshFlags |= kRefreshStatusLine;
   return false;
 }

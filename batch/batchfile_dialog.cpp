@@ -29,7 +29,9 @@ std::uint16_t BatchfileDialog(void (*edit)(const std::string& name)) {
   EraseCaption = "~E~rase";
   return RunFileDialogLoop(Config.BatchName.Str(), ".M*", "Batchfile", kOptions, kHistoryId,
                            [edit](std::uint16_t result, const std::string& name) {
-                             if (result == cmOK) StartBatch(name);
-                             else if (result == cmFileOpen) edit(platform::ExistingNameAnyCase(name));
+                             if (result == cmOK)
+                               StartBatch(name);
+                             else if (result == cmFileOpen)
+                               edit(platform::ExistingNameAnyCase(name));
                            });
 }

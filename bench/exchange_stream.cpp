@@ -24,18 +24,25 @@ class TRandom {
 // The VT100 sequences an exchange's output may carry.
 std::string RandomSequence(TRandom& r) {
   switch (r.Below(8)) {
-    case 0: return "\x1B[1;3" + std::to_string(r.Below(8)) + "m";
-    case 1: return "\x1B[0m";
+    case 0:
+      return "\x1B[1;3" + std::to_string(r.Below(8)) + "m";
+    case 1:
+      return "\x1B[0m";
     case 2:
-      return "\x1B[" + std::to_string(1 + r.Below(kStreamRows)) + ";" + std::to_string(1 + r.Below(kStreamColumns)) +
-             "H";
-    case 3: return "\x1B[" + std::to_string(r.Below(3)) + "J";
-    case 4: return "\x1B[" + std::to_string(r.Below(3)) + "K";
+      return "\x1B[" + std::to_string(1 + r.Below(kStreamRows)) + ";" +
+             std::to_string(1 + r.Below(kStreamColumns)) + "H";
+    case 3:
+      return "\x1B[" + std::to_string(r.Below(3)) + "J";
+    case 4:
+      return "\x1B[" + std::to_string(r.Below(3)) + "K";
     case 5:
       return r.Below(2) ? "\x1B[r"
-                        : "\x1B[" + std::to_string(1 + r.Below(10)) + ";" + std::to_string(30 + r.Below(18)) + "r";
-    case 6: return "\x1B(0lqqqqqqqqk\x1B(B";
-    default: return "\x1B[7mALARM\x1B[0m";
+                        : "\x1B[" + std::to_string(1 + r.Below(10)) + ";" +
+                              std::to_string(30 + r.Below(18)) + "r";
+    case 6:
+      return "\x1B(0lqqqqqqqqk\x1B(B";
+    default:
+      return "\x1B[7mALARM\x1B[0m";
   }
 }
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/exchange_stream.h"
 #include "core/ans_tables.h"
 #include "core/program_state.h"
-#include "bench/exchange_stream.h"
 #include "serial/rx_ring.h"
 #include "terminal/interpret.h"
 #include "terminal/term_screen.h"
@@ -82,7 +82,8 @@ struct TVtermDamage {
 };
 
 int OnDamage(VTermRect rect, void* user) {
-  static_cast<TVtermDamage*>(user)->Cells += (rect.end_row - rect.start_row) * (rect.end_col - rect.start_col);
+  static_cast<TVtermDamage*>(user)->Cells +=
+      (rect.end_row - rect.start_row) * (rect.end_col - rect.start_col);
   return 1;
 }
 

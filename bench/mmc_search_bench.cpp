@@ -55,7 +55,8 @@ void NameSearch(benchmark::State& state, const std::string& name) {
     found = matches.Count();
   }
   state.counters["matches"] = found;
-  state.counters["commands"] = static_cast<double>(fs::file_size(SharedIndex().Index()) / TMmcIndexRec::kSize);
+  state.counters["commands"] =
+      static_cast<double>(fs::file_size(SharedIndex().Index()) / TMmcIndexRec::kSize);
 }
 
 void BM_MmcNameSearchFew(benchmark::State& state) { NameSearch(state, "TRUNK-GRP"); }

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/program_state.h"
 #include "bench/exchange_stream.h"
+#include "core/program_state.h"
 #include "logging/log_file.h"
 #include "platform/fake/fake_clock.h"
 #include "serial/rx_ring.h"
@@ -59,7 +59,9 @@ void BM_ReceiveWithLog(benchmark::State& state) {
   fs::remove_all(pattern);
   state.counters["logged_lines"] = static_cast<double>(logged);
   if (logged != expected)
-    state.SkipWithError(("the log holds " + std::to_string(logged) + " lines, not " + std::to_string(expected)).c_str());
+    state.SkipWithError(
+        ("the log holds " + std::to_string(logged) + " lines, not " + std::to_string(expected))
+            .c_str());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
 }
 BENCHMARK(BM_ReceiveWithLog)->Unit(benchmark::kMillisecond);

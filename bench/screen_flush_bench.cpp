@@ -26,8 +26,10 @@ class PtyTerminal {
       char buf[65536];
       while (!stop_) {
         ssize_t n = read(master_, buf, sizeof buf);
-        if (n > 0) bytes_ += static_cast<std::size_t>(n);
-        else if (n < 0) break;
+        if (n > 0)
+          bytes_ += static_cast<std::size_t>(n);
+        else if (n < 0)
+          break;
       }
     });
   }
@@ -65,8 +67,8 @@ void BM_FullRedraw80x50(benchmark::State& state) {
     flip = !flip;
     screen.Flush();
   }
-  state.counters["bytes_per_redraw"] = benchmark::Counter(
-      static_cast<double>(pty.Bytes()) / static_cast<double>(state.iterations()));
+  state.counters["bytes_per_redraw"] = benchmark::Counter(static_cast<double>(pty.Bytes()) /
+                                                          static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FullRedraw80x50)->Unit(benchmark::kMicrosecond);
 

@@ -45,7 +45,8 @@ const TLineRecords* SharedCopy() {
   static TLineRecords records;
   static const bool made = [] {
     TTextLines source(SharedLog().Path());
-    return records.Create(SharedLog().Dir() + "/$TXTTMP$.$0", source, 0) == TLineRecords::TResult::Done;
+    return records.Create(SharedLog().Dir() + "/$TXTTMP$.$0", source, 0) ==
+           TLineRecords::TResult::Done;
   }();
   return made ? &records : nullptr;
 }
@@ -61,14 +62,17 @@ int Run(std::initializer_list<std::string> args) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   int status = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) waitpid(pid, &status, 0);
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+    waitpid(pid, &status, 0);
   posix_spawn_file_actions_destroy(&actions);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+double Seconds(Clock::time_point from) {
+  return std::chrono::duration<double>(Clock::now() - from).count();
+}
 
 // One iteration: reset (untimed), the viewer's step, then the tool's; the
 // times go into the benchmark (the viewer's) and into the sums for the ratio.
@@ -97,7 +101,8 @@ void AgainstPeer(benchmark::State& state, Reset reset, Viewer viewer, Peer peer)
 }
 
 void BM_ViewerCopyVsCp(benchmark::State& state) {
-  const std::string ours = SharedLog().Dir() + "/$TXTTMP$.$1", theirs = SharedLog().Dir() + "/CP.LOG";
+  const std::string ours = SharedLog().Dir() + "/$TXTTMP$.$1",
+                    theirs = SharedLog().Dir() + "/CP.LOG";
   TLineRecords copy;
   // Both copies go before the next iteration: a viewer's copy goes when its
   // window closes, not while the next one is made.
@@ -113,7 +118,9 @@ void BM_ViewerCopyVsCp(benchmark::State& state) {
         state.counters["lines"] = static_cast<double>(copy.LineCount);
         return ok;
       },
-      [&] { return Run({"cp", SharedLog().Path(), theirs}) == 0; });
+      [&] {
+        return Run({"cp", SharedLog().Path(), theirs}) == 0;
+      });
   reset();
 }
 
@@ -156,7 +163,8 @@ void ViewerFindVsGrep(benchmark::State& state) {
       state, [] {},
       [&] {
         TRecordMatch match;
-        return SearchRecords(*copy, 0, kAbsent, options, [](std::int64_t) { return true; }, match) ==
+        return SearchRecords(
+                   *copy, 0, kAbsent, options, [](std::int64_t) { return true; }, match) ==
                TSearchOutcome::NotFound;
       },
       [&] {
@@ -172,6 +180,9 @@ void BM_ViewerFindNoCaseVsGrepI(benchmark::State& state) { ViewerFindVsGrep<fals
 BENCHMARK(BM_ViewerCopyVsCp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_WriteRecordBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ViewerFindVsGrep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(BM_ViewerFindNoCaseVsGrepI)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ViewerFindNoCaseVsGrepI)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 }  // namespace

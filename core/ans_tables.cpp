@@ -58,7 +58,8 @@ void ApplyAnsLine(TAnsTables& tables, std::string_view line) {
 
 void LoadAnsTables(TAnsTables& tables) {
   tables = TAnsTables{};
-  platform::PlainStream in = platform::OpenPlainStream(ProgramDataPath(kAnsFileName), platform::PlainAccess::Read);
+  platform::PlainStream in =
+      platform::OpenPlainStream(ProgramDataPath(kAnsFileName), platform::PlainAccess::Read);
   if (!in) return;
   std::string line;
   while (ReadLine(in.get(), line)) ApplyAnsLine(tables, line);

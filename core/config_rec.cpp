@@ -55,7 +55,9 @@ static_assert(Tiles(kConfigFields, kConfigSize));
 
 }  // namespace
 
-static void Put(record::Out b, const TToolEntry& tool) { record::EncodeFields(kToolFields, tool, b); }
+static void Put(record::Out b, const TToolEntry& tool) {
+  record::EncodeFields(kToolFields, tool, b);
+}
 static void Get(record::In b, TToolEntry& tool) { record::DecodeFields(kToolFields, tool, b); }
 
 void SetConfigDefaults(TConfigRec& config) {

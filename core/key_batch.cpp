@@ -22,7 +22,8 @@ bool WriteKeyBatch(std::string_view key) {
     text.insert(text.end(), kLineEnd.begin(), kLineEnd.end());
     key = end == std::string_view::npos ? std::string_view() : key.substr(end + 1);
   }
-  return platform::ReplaceFile(kKeyBatchFileName, text, kReadWriteAll) == platform::ReplaceResult::Replaced;
+  return platform::ReplaceFile(kKeyBatchFileName, text, kReadWriteAll) ==
+         platform::ReplaceResult::Replaced;
 }
 
 void EraseKeyBatch() { std::remove(kKeyBatchFileName); }

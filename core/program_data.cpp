@@ -18,4 +18,6 @@ std::string ProgramDataPath(const std::string& name, const std::optional<fs::pat
   return fs::exists(installed, error) ? platform::ProgramName(installed.string()) : name;
 }
 
-std::string ProgramDataPath(const std::string& name) { return ProgramDataPath(name, platform::ExecutableDir()); }
+std::string ProgramDataPath(const std::string& name) {
+  return ProgramDataPath(name, platform::ExecutableDir());
+}

@@ -15,7 +15,8 @@ std::filesystem::path InstalledDataDir(const std::filesystem::path& exeDir);
 // directory holds an entry of that name (or when no installed copy exists,
 // so that opening fails as it would have), else the installed copy. exeDir
 // is where the executable lies (nullopt: unknown, the bare name is used).
-std::string ProgramDataPath(const std::string& name, const std::optional<std::filesystem::path>& exeDir);
+std::string ProgramDataPath(const std::string& name,
+                            const std::optional<std::filesystem::path>& exeDir);
 
 // The same for the running executable.
 std::string ProgramDataPath(const std::string& name);

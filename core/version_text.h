@@ -14,8 +14,11 @@ inline constexpr char Basic109VersionText[] = "1.09\xE1";
 // The version text of the edition that runs.
 inline std::string_view EditionVersionText() {
   switch (Edition) {
-    case TEdition::Basic1010: return Basic1010VersionText;
-    case TEdition::Basic109: return Basic109VersionText;
-    default: return VersionText;
+    case TEdition::Basic1010:
+      return Basic1010VersionText;
+    case TEdition::Basic109:
+      return Basic109VersionText;
+    default:
+      return VersionText;
   }
 }

@@ -24,7 +24,8 @@ constexpr std::uint8_t kNameHistory = 1;
 constexpr int kClockWidth = 9;
 
 TWindow* NewDemoWindow(int number) {
-  auto* w = new TWindow(TRect(2 + number, 1 + number, 52 + number, 12 + number), "Demo window", static_cast<std::int16_t>(number));
+  auto* w = new TWindow(TRect(2 + number, 1 + number, 52 + number, 12 + number), "Demo window",
+                        static_cast<std::int16_t>(number));
   w->Options |= ofTileable;
   w->Insert(new TStaticText(TRect(2, 2, 48, 9),
                             "\x03KORVELT text-mode framework\r\r"
@@ -44,33 +45,37 @@ TDemoApp::TDemoApp() {
 }
 
 TMenuBar* TDemoApp::InitMenuBar(const TRect& r) {
-  TMenuItem* file = NewItem("~D~ialog...", "", 0, cmDemoDialog, hcNoContext,
-                    NewItem("~M~essage box...", "", 0, cmDemoMessage, hcNoContext,
-                    NewItem("~N~ew window", "", 0, cmDemoWindow, hcNoContext,
-                    NewLine(
-                    NewItem("E~x~it", "Alt+X", kbAltX, cmQuit, hcNoContext)))));
-  TMenuItem* window = NewItem("~T~ile", "", 0, cmTile, hcNoContext,
-                      NewItem("C~a~scade", "", 0, cmCascade, hcNoContext,
-                      NewLine(
-                      NewItem("~S~ize/Move", "Ctrl+F5", kbCtrlF5, cmResize, hcNoContext,
-                      NewItem("~Z~oom", "F5", kbF5, cmZoom, hcNoContext,
-                      NewItem("~N~ext", "F6", kbF6, cmNext, hcNoContext,
-                      NewItem("~C~lose", "Alt+F3", kbAltF3, cmClose, hcNoContext)))))));
+  TMenuItem* file =
+      NewItem("~D~ialog...", "", 0, cmDemoDialog, hcNoContext,
+              NewItem("~M~essage box...", "", 0, cmDemoMessage, hcNoContext,
+                      NewItem("~N~ew window", "", 0, cmDemoWindow, hcNoContext,
+                              NewLine(NewItem("E~x~it", "Alt+X", kbAltX, cmQuit, hcNoContext)))));
+  TMenuItem* window = NewItem(
+      "~T~ile", "", 0, cmTile, hcNoContext,
+      NewItem("C~a~scade", "", 0, cmCascade, hcNoContext,
+              NewLine(NewItem(
+                  "~S~ize/Move", "Ctrl+F5", kbCtrlF5, cmResize, hcNoContext,
+                  NewItem("~Z~oom", "F5", kbF5, cmZoom, hcNoContext,
+                          NewItem("~N~ext", "F6", kbF6, cmNext, hcNoContext,
+                                  NewItem("~C~lose", "Alt+F3", kbAltF3, cmClose, hcNoContext)))))));
   TRect bar(r.a.x, r.a.y, r.b.x - kClockWidth, r.a.y + 1);
-  return new TMenuBar(bar, NewMenu(NewSubMenu("~F~ile", hcNoContext, NewMenu(file),
-                                   NewSubMenu("~W~indow", hcNoContext, NewMenu(window)))));
+  return new TMenuBar(bar,
+                      NewMenu(NewSubMenu("~F~ile", hcNoContext, NewMenu(file),
+                                         NewSubMenu("~W~indow", hcNoContext, NewMenu(window)))));
 }
 
 TStatusLine* TDemoApp::InitStatusLine(const TRect& r) {
   return new TStatusLine(
       TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y),
-      NewStatusDef(0, 0xFFFF,
-                   NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
-                   NewStatusKey("~F10~ Menu", kbF10, cmMenu,
-                   NewStatusKey("~F5~ Zoom", kbF5, cmZoom,
-                   NewStatusKey("~F6~ Next", kbF6, cmNext,
-                   NewStatusKey("", kbAltF3, cmClose, nullptr))))),
-                   nullptr));
+      NewStatusDef(
+          0, 0xFFFF,
+          NewStatusKey("~Alt+X~ Exit", kbAltX, cmQuit,
+                       NewStatusKey("~F10~ Menu", kbF10, cmMenu,
+                                    NewStatusKey("~F5~ Zoom", kbF5, cmZoom,
+                                                 NewStatusKey("~F6~ Next", kbF6, cmNext,
+                                                              NewStatusKey("", kbAltF3, cmClose,
+                                                                           nullptr))))),
+          nullptr));
 }
 
 void TDemoApp::RunDialog() {
@@ -95,10 +100,17 @@ void TDemoApp::HandleEvent(TEvent& event) {
   TApplication::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmDemoDialog: RunDialog(); break;
-    case cmDemoMessage: MessageBox("\x03Message box\r\x03of the framework demo", mfInformation | mfOKButton); break;
-    case cmDemoWindow: InsertWindow(NewDemoWindow(static_cast<int>(DeskTop->Subviews().size()))); break;
-    default: return;
+    case cmDemoDialog:
+      RunDialog();
+      break;
+    case cmDemoMessage:
+      MessageBox("\x03Message box\r\x03of the framework demo", mfInformation | mfOKButton);
+      break;
+    case cmDemoWindow:
+      InsertWindow(NewDemoWindow(static_cast<int>(DeskTop->Subviews().size())));
+      break;
+    default:
+      return;
   }
   ClearEvent(event);
 }

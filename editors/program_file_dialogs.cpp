@@ -46,7 +46,8 @@ std::uint16_t RunFileDialogEx(const std::string& pattern, const std::string& tit
 }
 
 bool ConfirmErase(const std::string& name) {
-  if (MessageBox(CentredLines({name, "will be erased for ever!"}), mfConfirmation | mfOKCancel) != cmOK)
+  if (MessageBox(CentredLines({name, "will be erased for ever!"}), mfConfirmation | mfOKCancel) !=
+      cmOK)
     return false;
   std::remove(platform::DiskPath(name).c_str());
   return true;
@@ -56,14 +57,14 @@ std::uint16_t RunFileDialogLoop(const std::string& startName, const std::string&
                                 const std::string& title, std::uint16_t options,
                                 std::uint8_t historyId,
                                 const std::function<void(std::uint16_t, const std::string&)>& act) {
-  return RunFileDialogLoopFrom(DialogStartDirectory(startName), extension, title, options, historyId, act);
+  return RunFileDialogLoopFrom(DialogStartDirectory(startName), extension, title, options,
+                               historyId, act);
 }
 
-std::uint16_t RunFileDialogLoopFrom(std::string dir, const std::string& extension,
-                                    const std::string& title, std::uint16_t options,
-                                    std::uint8_t historyId,
-                                    const std::function<void(std::uint16_t, const std::string&)>& act,
-                                    const std::function<void(const std::string&)>& erase) {
+std::uint16_t RunFileDialogLoopFrom(
+    std::string dir, const std::string& extension, const std::string& title, std::uint16_t options,
+    std::uint8_t historyId, const std::function<void(std::uint16_t, const std::string&)>& act,
+    const std::function<void(const std::string&)>& erase) {
   for (;;) {
     std::string chosen;
     std::uint16_t result =
@@ -72,8 +73,10 @@ std::uint16_t RunFileDialogLoopFrom(std::string dir, const std::string& extensio
       act(result, chosen);
       return result;
     }
-    if (erase) erase(chosen);
-    else ConfirmErase(chosen);
+    if (erase)
+      erase(chosen);
+    else
+      ConfirmErase(chosen);
     dir = SplitPath(chosen).Dir;
   }
 }

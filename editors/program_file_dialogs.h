@@ -40,8 +40,7 @@ std::uint16_t RunFileDialogLoop(const std::string& startName, const std::string&
 
 // The same loop from dir as it is, with erase doing what an Erase does to
 // the chosen name (ConfirmErase when it is empty).
-std::uint16_t RunFileDialogLoopFrom(std::string dir, const std::string& extension,
-                                    const std::string& title, std::uint16_t options,
-                                    std::uint8_t historyId,
-                                    const std::function<void(std::uint16_t, const std::string&)>& act,
-                                    const std::function<void(const std::string&)>& erase = nullptr);
+std::uint16_t RunFileDialogLoopFrom(
+    std::string dir, const std::string& extension, const std::string& title, std::uint16_t options,
+    std::uint8_t historyId, const std::function<void(std::uint16_t, const std::string&)>& act,
+    const std::function<void(const std::string&)>& erase = nullptr);

@@ -35,7 +35,8 @@ std::string InDir(const std::string& dir, const std::string& bare) {
 // The names whose rescue names are tried, in order: the file itself (for
 // an untitled text, UNTITLED in the working directory), then its bare name in
 // each fallback directory, each name once.
-std::vector<std::string> RescueBases(const std::string& fileName, const std::vector<std::string>& fallbackDirs) {
+std::vector<std::string> RescueBases(const std::string& fileName,
+                                     const std::vector<std::string>& fallbackDirs) {
   std::vector<std::string> bases{fileName.empty() ? std::string(kUntitled) : fileName};
   std::string bare = BareName(bases.front());
   for (const std::string& dir : fallbackDirs) {
@@ -55,9 +56,12 @@ std::string WriteFirstFree(const std::string& base, std::span<const std::uint8_t
   for (int number = 0; number <= kMaxNumber; ++number) {
     std::string name = platform::DiskPath(RescueFileName(base, number));
     switch (platform::WriteNewFile(name, bytes, kOwnerOnly)) {
-      case platform::NewFileResult::Created: return name;
-      case platform::NewFileResult::Taken: continue;
-      case platform::NewFileResult::Failed: return {};
+      case platform::NewFileResult::Created:
+        return name;
+      case platform::NewFileResult::Taken:
+        continue;
+      case platform::NewFileResult::Failed:
+        return {};
     }
   }
   return {};
@@ -88,7 +92,8 @@ std::vector<std::string> RescueFallbackDirs() {
 std::string WriteRescueFile(const std::string& fileName, std::string_view text,
                             const std::vector<std::string>& fallbackDirs) {
   std::string disk = DiskText(text);
-  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()), disk.size());
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()),
+                                      disk.size());
   for (const std::string& base : RescueBases(fileName, fallbackDirs)) {
     std::string written = WriteFirstFree(base, bytes);
     if (!written.empty()) return written;
@@ -96,20 +101,23 @@ std::string WriteRescueFile(const std::string& fileName, std::string_view text,
   return {};
 }
 
-std::vector<TRescue> RescueModifiedEditors(const TGroup& desktop, const std::vector<std::string>& fallbackDirs) {
+std::vector<TRescue> RescueModifiedEditors(const TGroup& desktop,
+                                           const std::vector<std::string>& fallbackDirs) {
   std::vector<TRescue> rescues;
   desktop.ForEach([&](TView* view) {
     auto* window = dynamic_cast<TEditWindow*>(view);
     TFileEditor* editor = window != nullptr ? window->Editor : nullptr;
     if (editor == nullptr || !editor->Modified || editor->IsClipboard()) return;
-    rescues.push_back({editor->FileName, WriteRescueFile(editor->FileName, editor->GetText(), fallbackDirs)});
+    rescues.push_back(
+        {editor->FileName, WriteRescueFile(editor->FileName, editor->GetText(), fallbackDirs)});
   });
   return rescues;
 }
 
 std::string RescueNote(const TRescue& rescue) {
-  std::string what =
-      rescue.FileName.empty() ? "unsaved untitled text" : "unsaved text of " + platform::DiskPath(rescue.FileName);
+  std::string what = rescue.FileName.empty()
+                         ? "unsaved untitled text"
+                         : "unsaved text of " + platform::DiskPath(rescue.FileName);
   if (rescue.Written.empty()) return Printable(what + " lost: no rescue file could be written");
   return Printable(what + " rescued in " + rescue.Written);
 }

@@ -37,7 +37,8 @@ struct TRescue {
 
 // One rescue for each modified editor window of desktop except the
 // clipboard's, front window first, written or failed.
-std::vector<TRescue> RescueModifiedEditors(const TGroup& desktop, const std::vector<std::string>& fallbackDirs);
+std::vector<TRescue> RescueModifiedEditors(const TGroup& desktop,
+                                           const std::vector<std::string>& fallbackDirs);
 
 // The line that tells the operator where a rescue went, or that it failed:
 // "unsaved text of /logs/NIGHT.MCS rescued in NIGHT.MCS.SAV",

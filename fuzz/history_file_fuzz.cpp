@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "core/history_file.h"
-#include "tv/history_list.h"
 #include "fuzz/program_file_input.h"
+#include "tv/history_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   LoadProgramFile(kHistoryFileName, data, size, [] { LoadHistoryFile(); });

@@ -20,18 +20,20 @@ namespace {
 constexpr std::size_t kChunk = 1000;
 
 bool InsideGrid(const TTermScreen& s) {
-  return s.CurX >= 0 && s.CurX < TTermScreen::kLineColumns && s.CurY >= 0 && s.CurY < TTermScreen::kRows &&
-         s.MarginTop >= 0 && s.MarginTop <= s.MarginBottom && s.MarginBottom < TTermScreen::kRows;
+  return s.CurX >= 0 && s.CurX < TTermScreen::kLineColumns && s.CurY >= 0 &&
+         s.CurY < TTermScreen::kRows && s.MarginTop >= 0 && s.MarginTop <= s.MarginBottom &&
+         s.MarginBottom < TTermScreen::kRows;
 }
 
 bool SameScreen(const TTermScreen& a, const TTermScreen& b) {
   for (int y = 0; y < TTermScreen::kRows; ++y)
     if (std::memcmp(a.Cells[y], b.Cells[y], sizeof a.Cells[y]) != 0) return false;
   return std::memcmp(a.WideLine, b.WideLine, sizeof a.WideLine) == 0 &&
-         std::memcmp(a.TabStops, b.TabStops, sizeof a.TabStops) == 0 && a.CurX == b.CurX && a.CurY == b.CurY &&
-         a.Attr == b.Attr && a.EraseAttr == b.EraseAttr && a.MarginTop == b.MarginTop &&
-         a.MarginBottom == b.MarginBottom && a.OriginMode == b.OriginMode && a.AutoWrap == b.AutoWrap &&
-         a.ShiftOut == b.ShiftOut && a.G0Set == b.G0Set && a.G1Set == b.G1Set && a.ClearPending == b.ClearPending &&
+         std::memcmp(a.TabStops, b.TabStops, sizeof a.TabStops) == 0 && a.CurX == b.CurX &&
+         a.CurY == b.CurY && a.Attr == b.Attr && a.EraseAttr == b.EraseAttr &&
+         a.MarginTop == b.MarginTop && a.MarginBottom == b.MarginBottom &&
+         a.OriginMode == b.OriginMode && a.AutoWrap == b.AutoWrap && a.ShiftOut == b.ShiftOut &&
+         a.G0Set == b.G0Set && a.G1Set == b.G1Set && a.ClearPending == b.ClearPending &&
          a.Step.CurChar == b.Step.CurChar && a.Step.Action == b.Step.Action &&
          a.Parser->InSequence == b.Parser->InSequence && a.Parser->State == b.Parser->State;
 }

@@ -52,7 +52,8 @@ void Run(std::size_t datRecords) {
     CheckLayout(r, datRecords);
   }
   TStringCollection matches(3000, 0, false);
-  std::string name = records.empty() ? std::string("-") : records.front().Mnemonic.Str().substr(0, 3);
+  std::string name =
+      records.empty() ? std::string("-") : records.front().Mnemonic.Str().substr(0, 3);
   CollectMmcMatches(index, name, matches);
   for (int i = 0; i < matches.Count(); ++i) {
     const std::string& entry = matches.At(i);

@@ -30,7 +30,8 @@ const std::string& PrivateDirectory() {
 
 }  // namespace
 
-void LoadProgramFile(const char* name, const std::uint8_t* data, std::size_t size, const std::function<void()>& load) {
+void LoadProgramFile(const char* name, const std::uint8_t* data, std::size_t size,
+                     const std::function<void()>& load) {
   const int previous = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   Check(previous >= 0 && chdir(PrivateDirectory().c_str()) == 0);
   std::FILE* file = std::fopen(name, "wb");

@@ -9,4 +9,5 @@
 
 // Writes data as the file `name` in the private directory and runs load
 // there.
-void LoadProgramFile(const char* name, const std::uint8_t* data, std::size_t size, const std::function<void()>& load);
+void LoadProgramFile(const char* name, const std::uint8_t* data, std::size_t size,
+                     const std::function<void()>& load);

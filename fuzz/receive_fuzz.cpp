@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/program_state.h"
 #include "core/batch_state.h"
+#include "core/program_state.h"
+#include "core/saver_state.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/fake/fake_clock.h"
-#include "core/saver_state.h"
 #include "terminal/term_device.h"
 
 namespace {
@@ -45,13 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SaverState = 0;
   const TFuzzInput input = TakeFuzzInput(data, size);
   FilterOn = (input.Flags & 2) == 0;
-  Config.TermColumns = (input.Flags & 4) != 0 ? static_cast<std::uint8_t>(input.Width)
-                                              : kColumnChoices[input.Width % std::size(kColumnChoices)];
+  Config.TermColumns = (input.Flags & 4) != 0
+                           ? static_cast<std::uint8_t>(input.Width)
+                           : kColumnChoices[input.Width % std::size(kColumnChoices)];
   static platform::FakeClock clock;
   static platform::FakeWaiter waiter(clock);
   TTermDevice device(TRect(0, 0, 80, 10), nullptr, nullptr, clock, waiter);
   const std::size_t piece = 1 + static_cast<std::size_t>(input.Height) * 16;
-  const std::size_t total = (input.Flags & 8) != 0 && !input.Stream.empty() ? kFlood : input.Stream.size();
+  const std::size_t total =
+      (input.Flags & 8) != 0 && !input.Stream.empty() ? kFlood : input.Stream.size();
   for (std::size_t sent = 0; sent < total;) {
     const std::string_view bytes = input.Stream.substr(sent % input.Stream.size(), piece);
     device.ReceiveBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

@@ -35,7 +35,8 @@ void CheckSearches(TTextLines& rid, const std::vector<std::string>& lines) {
   // The first five digits of the file (or a fixed ID) as the ID searched for.
   std::string id = "10041";
   for (const std::string& l : lines)
-    if (std::size_t at = l.find_first_of("0123456789"); at != std::string::npos && l.size() >= at + 5) {
+    if (std::size_t at = l.find_first_of("0123456789");
+        at != std::string::npos && l.size() >= at + 5) {
       id = l.substr(at, 5);
       break;
     }
@@ -45,7 +46,8 @@ void CheckSearches(TTextLines& rid, const std::vector<std::string>& lines) {
     Check(!file || (file->rfind("REL/", 0) == 0 && file->find('/', 4) == std::string::npos));
   }
   TStringCollection matches(2000, 0, false);
-  CollectRelationMatches(rid, lines.empty() ? std::string("R_") : lines.front().substr(0, 2), matches);
+  CollectRelationMatches(rid, lines.empty() ? std::string("R_") : lines.front().substr(0, 2),
+                         matches);
   Check(matches.Count() <= 2000);
   for (int i = 0; i < matches.Count(); ++i) Check(matches.At(i).size() <= kTextLineMax);
 }

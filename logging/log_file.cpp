@@ -95,7 +95,6 @@ void TLogFile::CloseLog() {
   log_.Close();
 }
 
-
 void TLogFile::PollPrinter() {
   if (Config.PrinterOn && !printer_.Pump(PrinterNow())) PrinterError();
 }
@@ -117,7 +116,8 @@ void TLogFile::ClosePrinter() {
   printer_.Close();
 }
 
-bool TLogFile::ReadBack(std::size_t keep, const std::function<void(const std::string&)>& addLine) const {
+bool TLogFile::ReadBack(std::size_t keep,
+                        const std::function<void(const std::string&)>& addLine) const {
   if (Config.LogMode == kLogModeOff) return false;
   return ReadLogTail(Config.LogName.Str(), keep, addLine);
 }

@@ -62,7 +62,8 @@ std::optional<off_t> TailStart(std::FILE* file, std::size_t keep) {
     if (fseeko(file, pos, SEEK_SET) != 0 || std::fread(block.data(), 1, count, file) != count)
       return std::nullopt;
     for (const char* end = block.data() + count;;) {
-      const auto* feed = static_cast<const char*>(memrchr(block.data(), '\n', static_cast<std::size_t>(end - block.data())));
+      const auto* feed = static_cast<const char*>(
+          memrchr(block.data(), '\n', static_cast<std::size_t>(end - block.data())));
       if (feed == nullptr) break;
       const off_t at = pos + (feed - block.data());
       if (lineEnd >= 0) held += LeastHeld(lineEnd - at - 1);

@@ -17,7 +17,8 @@ class TDialogRecord {
   template <std::size_t N>
   void Put(const ShortString<N>& text) {
     bytes_.resize(bytes_.size() + ShortString<N>::kBytes);
-    text.Write(std::span<std::uint8_t, ShortString<N>::kBytes>(bytes_.end() - ShortString<N>::kBytes, bytes_.end()));
+    text.Write(std::span<std::uint8_t, ShortString<N>::kBytes>(
+        bytes_.end() - ShortString<N>::kBytes, bytes_.end()));
   }
   // Reads the next field into text; a field past the record's end reads as
   // empty.
@@ -27,7 +28,8 @@ class TDialogRecord {
       text.Assign("");
       return;
     }
-    text.Read(std::span<const std::uint8_t, ShortString<N>::kBytes>(bytes_.data() + taken_, ShortString<N>::kBytes));
+    text.Read(std::span<const std::uint8_t, ShortString<N>::kBytes>(bytes_.data() + taken_,
+                                                                    ShortString<N>::kBytes));
     taken_ += ShortString<N>::kBytes;
   }
   // The record for SetData and GetData, at least size bytes long (the

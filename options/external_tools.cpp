@@ -49,7 +49,9 @@ void ShowToolError(const char* text, const std::string& fileName, TChildHost& ho
 // every character is plain, else in single quotes, a quote inside written
 // '\''. "./list.sh" stays, "./my tool.sh" becomes "'./my tool.sh'".
 std::string ShellWord(const std::string& name) {
-  auto plain = [](unsigned char c) { return std::isalnum(c) || (c != 0 && std::strchr("_./+-,:@%", c) != nullptr); };
+  auto plain = [](unsigned char c) {
+    return std::isalnum(c) || (c != 0 && std::strchr("_./+-,:@%", c) != nullptr);
+  };
   if (!name.empty() && std::all_of(name.begin(), name.end(), plain)) return name;
   std::string word = "'";
   for (char c : name) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -58,28 +60,35 @@ std::string ShellWord(const std::string& name) {
 
 const char* StartErrorText(StartError error) {
   switch (error) {
-    case StartError::None: return nullptr;
-    case StartError::NotFound: return "Can`t find";
-    case StartError::NoMemory: return "Not enough memory to run";
-    case StartError::Other: break;
+    case StartError::None:
+      return nullptr;
+    case StartError::NotFound:
+      return "Can`t find";
+    case StartError::NoMemory:
+      return "Not enough memory to run";
+    case StartError::Other:
+      break;
   }
   return "Error running";
 }
 
 }  // namespace
 
-StartError ExecProgram(const std::string& path, const std::vector<std::string>& params, TChildHost& host) {
+StartError ExecProgram(const std::string& path, const std::vector<std::string>& params,
+                       TChildHost& host) {
   platform::Screen* screen = TScreen::Device();
   if (screen != nullptr) screen->SuspendForChild();
   platform::WriteToTerminal(std::string(kShellMessage) + "\r\n");
-  platform::ChildResult result = platform::RunChild(path, params, [&host] { return host.WhileChildRuns(); });
+  platform::ChildResult result =
+      platform::RunChild(path, params, [&host] { return host.WhileChildRuns(); });
   if (screen != nullptr) screen->Resume();
   host.ChildEnded();
   if (TProgram::Application != nullptr) TProgram::Application->Redraw();
   return result.Error;
 }
 
-StartError RunProgram(const std::string& path, const std::vector<std::string>& params, TChildHost& host) {
+StartError RunProgram(const std::string& path, const std::vector<std::string>& params,
+                      TChildHost& host) {
   host.DisposeClipboard();
   StartError error = ExecProgram(path, params, host);
   host.CreateClipboard();

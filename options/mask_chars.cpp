@@ -13,20 +13,14 @@ struct Placeholder {
 };
 
 constexpr const char* kDigits = "0123456789";
-constexpr const char* kAlphaNum =
-    " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr const char* kAlphaNum = " 0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 constexpr Placeholder kPlaceholders[] = {
-    {'#', "-0123456789", Convert::None},
-    {'&', "$0123456789ABCDEFabcdef", Convert::None},
-    {'9', kDigits, Convert::None},
-    {'@', " 0123456789", Convert::None},
-    {'a', kAlphaNum, Convert::None},
-    {'l', kAlphaNum, Convert::Small},
-    {'u', kAlphaNum, Convert::Capital},
-    {'L', nullptr, Convert::Small},
-    {'U', nullptr, Convert::Capital},
-    {'X', nullptr, Convert::None},
+    {'#', "-0123456789", Convert::None}, {'&', "$0123456789ABCDEFabcdef", Convert::None},
+    {'9', kDigits, Convert::None},       {'@', " 0123456789", Convert::None},
+    {'a', kAlphaNum, Convert::None},     {'l', kAlphaNum, Convert::Small},
+    {'u', kAlphaNum, Convert::Capital},  {'L', nullptr, Convert::Small},
+    {'U', nullptr, Convert::Capital},    {'X', nullptr, Convert::None},
 };
 
 const Placeholder* Find(char m) {

@@ -48,7 +48,8 @@ int CountPlaceholders(const std::string& mask) {
 }  // namespace
 
 TMaskInputLine::TMaskInputLine(const TRect& bounds, std::string aMask)
-    : TInputLine(bounds, CountPlaceholders(MaskOrDefault(aMask))), Mask(MaskOrDefault(std::move(aMask))) {
+    : TInputLine(bounds, CountPlaceholders(MaskOrDefault(aMask))),
+      Mask(MaskOrDefault(std::move(aMask))) {
   FirstEditPos = NextMaskPos(0);
   CurPos = FirstEditPos;
   FirstPos = SelStart = SelEnd = 1;
@@ -97,9 +98,12 @@ void TMaskInputLine::BuildDisplay(std::string& s, bool formatted) const {
   s.clear();
   std::size_t next = 0;
   for (char m : Mask) {
-    if (!IsMaskPlaceholder(m)) s += m;
-    else if (next < Data.size()) s += (MaskOptions & moPassword) ? (++next, kPasswordChar) : Data[next++];
-    else s += FillCh;
+    if (!IsMaskPlaceholder(m))
+      s += m;
+    else if (next < Data.size())
+      s += (MaskOptions & moPassword) ? (++next, kPasswordChar) : Data[next++];
+    else
+      s += FillCh;
   }
   if (!formatted) return;
   auto maxLen = static_cast<std::size_t>(MaxLen);
@@ -164,8 +168,10 @@ void TMaskInputLine::DeleteAt(int pos) {
 }
 
 void TMaskInputLine::InsertChar(char ch) {
-  if (SelStart != SelEnd) DeleteSelect();
-  else if (State & sfCursorIns) DeleteAt(DataPos);
+  if (SelStart != SelEnd)
+    DeleteSelect();
+  else if (State & sfCursorIns)
+    DeleteAt(DataPos);
   if (DataLen() >= MaxLen) return;
   if (FirstPos > CurPos) FirstPos = CurPos;
   DataPos = std::clamp(DataPos, 1, DataLen() + 1);
@@ -205,14 +211,18 @@ void TMaskInputLine::Draw() {
 
 void TMaskInputLine::SetState(std::uint16_t state, bool enable) {
   TView::SetState(state, enable);
-  if ((state & sfSelected) || ((state & sfActive) && (State & sfSelected))) SelectAll(enable);
-  else if (state & sfFocused) DrawView();
+  if ((state & sfSelected) || ((state & sfActive) && (State & sfSelected)))
+    SelectAll(enable);
+  else if (state & sfFocused)
+    DrawView();
   if ((state & sfDisabled) && Link != nullptr) Link->SetState(sfDisabled, enable);
 }
 
 void TMaskInputLine::SetOption(std::uint16_t option, bool enable) {
-  if (enable) MaskOptions |= option;
-  else MaskOptions &= static_cast<std::uint16_t>(~option);
+  if (enable)
+    MaskOptions |= option;
+  else
+    MaskOptions &= static_cast<std::uint16_t>(~option);
   if (enable && (option & (moRequired | moValidate))) Options |= ofValidate;
 }
 
@@ -229,8 +239,8 @@ std::string TMaskInputLine::LabelText() const {
 std::uint16_t TMaskInputLine::GetFieldId() const { return FieldId; }
 
 bool TMaskInputLine::Valid(std::uint16_t command) {
-  bool refuses = (MaskOptions & moRequired) && IsEmpty() && command != cmValid && command != cmCancel &&
-                 (command != cmReleasedFocus || (Options & ofValidate));
+  bool refuses = (MaskOptions & moRequired) && IsEmpty() && command != cmValid &&
+                 command != cmCancel && (command != cmReleasedFocus || (Options & ofValidate));
   if (!refuses) return TInputLine::Valid(command);
   std::string message = LabelText() + "\r" + "Field is required.";
   Message(Owner, evBroadcast, cmFieldRequired, &message);
@@ -245,7 +255,8 @@ void TMaskInputLine::HandleEvent(TEvent& event) {
     if (cmd == cmSetFieldId) {
       FieldId = static_cast<std::uint16_t>(event.message.infoLong);
       ClearEvent(event);
-    } else if (cmd == cmFindField && static_cast<std::uint16_t>(event.message.infoLong) == FieldId) {
+    } else if (cmd == cmFindField &&
+               static_cast<std::uint16_t>(event.message.infoLong) == FieldId) {
       ClearEvent(event);
     }
     return;
@@ -298,8 +309,10 @@ void TMaskInputLine::DeleteBack() {
 }
 
 void TMaskInputLine::DeleteHere() {
-  if (SelStart == SelEnd) DeleteAt(DataPos);
-  else DeleteSelect();
+  if (SelStart == SelEnd)
+    DeleteAt(DataPos);
+  else
+    DeleteSelect();
 }
 
 void TMaskInputLine::ClearText() {
@@ -319,7 +332,9 @@ void TMaskInputLine::KeepCursorInView() {
   if (FirstPos < CurPos - Size.x + 2) FirstPos = CurPos - Size.x + 2;
 }
 
-int TMaskInputLine::MouseColumn(const TEvent& event) const { return MakeLocal(event.mouse.where).x; }
+int TMaskInputLine::MouseColumn(const TEvent& event) const {
+  return MakeLocal(event.mouse.where).x;
+}
 
 int TMaskInputLine::MouseMaskPos(const TEvent& event) const {
   int pos = std::max(MouseColumn(event), 1) + FirstPos - 1;

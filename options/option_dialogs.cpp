@@ -7,9 +7,16 @@
 
 bool RunOptionDialog(std::uint16_t command) {
   switch (command) {
-    case cmDirectories: RunDirectoriesDialog(); return true;
-    case cmUserdata: RunUserdataDialog(); return true;
-    case cmToolsSetup: RunToolsDialog(); return true;
-    default: return false;
+    case cmDirectories:
+      RunDirectoriesDialog();
+      return true;
+    case cmUserdata:
+      RunUserdataDialog();
+      return true;
+    case cmToolsSetup:
+      RunToolsDialog();
+      return true;
+    default:
+      return false;
   }
 }

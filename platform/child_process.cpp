@@ -31,12 +31,16 @@ int StatusOf(int waitStatus) {
 
 StartError ErrorOf(int spawnError) {
   switch (spawnError) {
-    case 0: return StartError::None;
+    case 0:
+      return StartError::None;
     case ENOENT:
-    case ENOTDIR: return StartError::NotFound;
+    case ENOTDIR:
+      return StartError::NotFound;
     case ENOMEM:
-    case EAGAIN: return StartError::NoMemory;
-    default: return StartError::Other;
+    case EAGAIN:
+      return StartError::NoMemory;
+    default:
+      return StartError::Other;
   }
 }
 
@@ -82,8 +86,8 @@ void StopWithChild(pid_t pid, const ForegroundTerminal& terminal) {
 // child's pidfd (where the kernel has them) ends a wait at once when it
 // exits. A request to end the console ends the child as whileRunning does.
 // Without the terminal handed over, a stopped child is simply waited for.
-int WaitWhileRunning(pid_t pid, const ForegroundTerminal& terminal, const std::function<bool()>& whileRunning,
-                     int periodMs) {
+int WaitWhileRunning(pid_t pid, const ForegroundTerminal& terminal,
+                     const std::function<bool()>& whileRunning, int periodMs) {
   UniqueFd exited(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
   for (;;) {
     int status = -1;
@@ -133,7 +137,8 @@ ChildResult RunChild(const std::string& program, const std::vector<std::string>&
   ForegroundTerminal terminal;
   SpawnAttributes attributes;
   pid_t pid = 0;
-  int error = posix_spawnp(&pid, program.c_str(), terminal.SpawnActions(), attributes.Get(), argv.data(), environ);
+  int error = posix_spawnp(&pid, program.c_str(), terminal.SpawnActions(), attributes.Get(),
+                           argv.data(), environ);
   if (error != 0) return {ErrorOf(error), -1};
   int status = WaitWhileRunning(pid, terminal, whileRunning, periodMs);
   return {StartError::None, status};

@@ -79,7 +79,8 @@ bool IsDirectory(const std::string& path) {
 }
 
 bool NamesOpenFile(const std::string& path, int fd) {
-  struct stat open {}, named {};
+  struct stat open {
+  }, named{};
   if (fstat(fd, &open) != 0 || open.st_nlink == 0) return false;
   if (path.empty() || HasNul(path) || stat(DiskPath(path).c_str(), &named) != 0) return false;
   return open.st_dev == named.st_dev && open.st_ino == named.st_ino;

@@ -15,8 +15,8 @@ Deadline::Deadline(int timeoutMs)
 
 int Deadline::LeftMs() const {
   if (QuitPending()) return 0;
-  auto left =
-      std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+      end_ - std::chrono::steady_clock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 

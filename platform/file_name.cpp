@@ -12,7 +12,8 @@ namespace platform {
 namespace {
 
 bool IsAscii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The CP437 bytes of a UTF-8 name, when every character beyond ASCII has a
@@ -78,7 +79,8 @@ std::string ByComponent(std::string_view path, Convert convert) {
 }  // namespace
 
 std::string ProgramName(std::string_view diskName) {
-  return ByComponent(diskName, [](const std::string&, std::string_view c) { return ProgramComponent(c); });
+  return ByComponent(diskName,
+                     [](const std::string&, std::string_view c) { return ProgramComponent(c); });
 }
 
 std::string Utf8Name(std::string_view programName) {

@@ -33,7 +33,8 @@ enum class Outcome { Done, NotPossible, Failed };
 // The caller passes the permission check and a write bit is set: the
 // superuser, who passes every check, still leaves a read-only file alone.
 bool MayWrite(const std::string& path, const struct stat& st) {
-  return (st.st_mode & kAnyWriteBit) != 0 && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+  return (st.st_mode & kAnyWriteBit) != 0 &&
+         faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 bool DirectoryMayBeWritten(const std::string& path) {
@@ -74,7 +75,8 @@ void SyncDirectoryOf(const std::string& path) {
 bool TakeIdentity(int fd, const struct stat& old) {
   struct stat now {};
   if (fstat(fd, &now) != 0) return false;
-  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0)
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      fchown(fd, old.st_uid, old.st_gid) != 0)
     return false;
   return fchmod(fd, old.st_mode & kPermissionBits) == 0;
 }
@@ -148,7 +150,8 @@ ReplaceResult ReplaceInPlace(const std::string& path, std::span<const std::uint8
   // O_NONBLOCK: should the name meanwhile be a FIFO, the open does not wait.
   UniqueFd fd(open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat st {};
-  if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || st.st_dev != old.st_dev || st.st_ino != old.st_ino)
+  if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || st.st_dev != old.st_dev ||
+      st.st_ino != old.st_ino)
     return ReplaceResult::CannotCreate;
   std::optional<std::vector<std::uint8_t>> before = ReadWhole(fd.Get());
   if (!before) return ReplaceResult::WriteFailed;

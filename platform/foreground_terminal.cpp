@@ -25,7 +25,8 @@ ForegroundTerminal::ForegroundTerminal()
     : terminal_(open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC)) {
   posix_spawn_file_actions_init(&actions_);
   if (Held() && tcgetpgrp(terminal_.Get()) != getpgrp()) terminal_ = UniqueFd();
-  if (Held() && posix_spawn_file_actions_addtcsetpgrp_np(&actions_, terminal_.Get()) != 0) terminal_ = UniqueFd();
+  if (Held() && posix_spawn_file_actions_addtcsetpgrp_np(&actions_, terminal_.Get()) != 0)
+    terminal_ = UniqueFd();
 }
 
 ForegroundTerminal::~ForegroundTerminal() {

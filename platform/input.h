@@ -7,7 +7,15 @@ namespace platform {
 
 // Quit: the process was asked to end (SIGINT, SIGTERM, SIGHUP); the program
 // runs its normal shut-down.
-enum class InputKind : std::uint8_t { Key, MouseDown, MouseUp, MouseMove, MouseWheel, Resize, Quit };
+enum class InputKind : std::uint8_t {
+  Key,
+  MouseDown,
+  MouseUp,
+  MouseMove,
+  MouseWheel,
+  Resize,
+  Quit
+};
 
 enum MouseButton : std::uint8_t { mbLeftButton = 0x01, mbRightButton = 0x02 };
 

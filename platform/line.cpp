@@ -12,10 +12,14 @@ std::unique_ptr<Line> MakeLine(const std::string& name, std::string& error) {
   std::optional<LineName> parts = ParseLineName(name, error);
   if (!parts) return nullptr;
   switch (parts->Kind) {
-    case LineKind::Tcp: return std::make_unique<TcpLine>(parts->Host, parts->Service);
-    case LineKind::Telnet: return std::make_unique<TelnetLine>(parts->Host, parts->Service);
-    case LineKind::Exec: return std::make_unique<ExecLine>(parts->Path);
-    case LineKind::Device: break;
+    case LineKind::Tcp:
+      return std::make_unique<TcpLine>(parts->Host, parts->Service);
+    case LineKind::Telnet:
+      return std::make_unique<TelnetLine>(parts->Host, parts->Service);
+    case LineKind::Exec:
+      return std::make_unique<ExecLine>(parts->Path);
+    case LineKind::Device:
+      break;
   }
   return std::make_unique<SerialDevice>(parts->Path);
 }

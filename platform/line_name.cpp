@@ -34,8 +34,10 @@ bool SplitHostPort(std::string_view text, LineName& name) {
   std::size_t colon = text.rfind(':');
   if (colon == std::string_view::npos) return false;
   std::string_view host = text.substr(0, colon);
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  else if (host.find(':') != std::string_view::npos) return false;  // a bare IPv6 address
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+    host = host.substr(1, host.size() - 2);
+  else if (host.find(':') != std::string_view::npos)
+    return false;  // a bare IPv6 address
   if (host.empty() || !IsPortNumber(text.substr(colon + 1))) return false;
   name.Host = host;
   name.Service = text.substr(colon + 1);

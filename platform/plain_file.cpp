@@ -16,18 +16,24 @@ constexpr mode_t kNewFileMode = 0666;
 
 int OpenFlags(PlainAccess access) {
   switch (access) {
-    case PlainAccess::Append: return O_WRONLY | O_CREAT | O_APPEND;
-    case PlainAccess::Truncate: return O_WRONLY | O_CREAT;  // emptied once known to be plain
-    case PlainAccess::Read: break;
+    case PlainAccess::Append:
+      return O_WRONLY | O_CREAT | O_APPEND;
+    case PlainAccess::Truncate:
+      return O_WRONLY | O_CREAT;  // emptied once known to be plain
+    case PlainAccess::Read:
+      break;
   }
   return O_RDONLY;
 }
 
 const char* StreamMode(PlainAccess access) {
   switch (access) {
-    case PlainAccess::Append: return "ab";
-    case PlainAccess::Truncate: return "wb";
-    case PlainAccess::Read: break;
+    case PlainAccess::Append:
+      return "ab";
+    case PlainAccess::Truncate:
+      return "wb";
+    case PlainAccess::Read:
+      break;
   }
   return "rb";
 }

@@ -103,8 +103,10 @@ bool Printer::Open(const std::string& target) {
 bool Printer::OpenPath(const std::string& path) {
   std::optional<std::string> target = WriteTarget(path);
   if (!target) return false;
-  fd_ = UniqueFd(open(target->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
-                      kReadWriteAll));
+  fd_ =
+      UniqueFd(open(target->c_str(),
+                    O_WRONLY | O_APPEND | O_CREAT | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC,
+                    kReadWriteAll));
   return IsOpen();
 }
 

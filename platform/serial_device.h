@@ -43,7 +43,9 @@ class SerialDevice : public Line {
   // by process 4711" when its lock file names a live process.
   bool Open(const std::string& path, const SerialLine& line, std::string& error);
   // Open at the path given at construction.
-  bool Open(const SerialLine& line, std::string& error) override { return Open(path_, line, error); }
+  bool Open(const SerialLine& line, std::string& error) override {
+    return Open(path_, line, error);
+  }
   // Drops DTR and RTS, restores the settings found at Open, gives up the
   // exclusive hold, closes and removes the lock file. Nothing happens when the device is closed.
   void Close();

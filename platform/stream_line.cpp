@@ -6,7 +6,9 @@
 
 namespace platform {
 
-ssize_t StreamLine::Read(std::uint8_t* buffer, std::size_t size) { return read(Fd(), buffer, size); }
+ssize_t StreamLine::Read(std::uint8_t* buffer, std::size_t size) {
+  return read(Fd(), buffer, size);
+}
 
 ssize_t StreamLine::Write(const std::uint8_t* bytes, std::size_t count, int timeoutMs) {
   return WriteWithin(Fd(), bytes, count, timeoutMs);

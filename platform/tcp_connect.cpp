@@ -57,8 +57,9 @@ bool Fail(std::string& error, const std::string& reason) {
 }
 
 // The addresses of host:service, in lookup's Result; false with the reason.
-bool Resolve(const std::string& host, const std::string& service, const std::shared_ptr<Lookup>& lookup,
-             int stopFd, const Deadline& deadline, std::string& error) {
+bool Resolve(const std::string& host, const std::string& service,
+             const std::shared_ptr<Lookup>& lookup, int stopFd, const Deadline& deadline,
+             std::string& error) {
   if (lookup->Done.Get() < 0) return Fail(error, std::strerror(errno));
   try {
     std::thread([lookup, host, service] {
@@ -98,7 +99,8 @@ void SetLineOptions(int fd) {
 }
 
 // One address: the connected socket, or an invalid one with the reason.
-UniqueFd ConnectTo(const addrinfo& address, int stopFd, const Deadline& deadline, std::string& error) {
+UniqueFd ConnectTo(const addrinfo& address, int stopFd, const Deadline& deadline,
+                   std::string& error) {
   UniqueFd fd(socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
                      address.ai_protocol));
   if (fd.Get() < 0) {

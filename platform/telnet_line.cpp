@@ -24,7 +24,8 @@ ssize_t TelnetLine::Read(std::uint8_t* buffer, std::size_t size) {
   std::lock_guard<std::mutex> hold(lock_);
   data_.clear();
   std::size_t before = unsent_.size();
-  session_.Receive(std::span<const std::uint8_t>(raw_.data(), static_cast<std::size_t>(n)), data_, unsent_);
+  session_.Receive(std::span<const std::uint8_t>(raw_.data(), static_cast<std::size_t>(n)), data_,
+                   unsent_);
   if (unsent_.size() != before && Flush(Deadline(kReplyWaitMs)) == Flushed::Failed) return -1;
   if (data_.empty()) {
     errno = EAGAIN;  // only telnet's own talk: no data, the line is still there

@@ -26,11 +26,16 @@ constexpr bool kHeDoes[] = {true, true, true, false};
 
 std::uint8_t ParityCode(SerialParity parity) {
   switch (parity) {
-    case SerialParity::None: return 1;
-    case SerialParity::Odd: return 2;
-    case SerialParity::Even: return 3;
-    case SerialParity::Mark: return 4;
-    case SerialParity::Space: return 5;
+    case SerialParity::None:
+      return 1;
+    case SerialParity::Odd:
+      return 2;
+    case SerialParity::Even:
+      return 3;
+    case SerialParity::Mark:
+      return 4;
+    case SerialParity::Space:
+      return 5;
   }
   return 1;
 }
@@ -73,13 +78,17 @@ void TelnetSession::Receive(std::span<const std::uint8_t> bytes, Bytes& data, By
   for (std::uint8_t c : bytes) {
     switch (parse_) {
       case Parse::Data:
-        if (c == kIac) parse_ = Parse::Iac;
-        else TakeData(c, data);
+        if (c == kIac)
+          parse_ = Parse::Iac;
+        else
+          TakeData(c, data);
         break;
       case Parse::Iac:
         parse_ = Parse::Data;
-        if (c == kIac) TakeData(c, data);
-        else if (c == kSb) parse_ = Parse::Sub;
+        if (c == kIac)
+          TakeData(c, data);
+        else if (c == kSb)
+          parse_ = Parse::Sub;
         else if (c >= kWill) {
           verb_ = c;
           parse_ = Parse::Verb;
@@ -123,15 +132,17 @@ void TelnetSession::Negotiate(std::uint8_t verb, std::uint8_t option, Bytes& rep
   }
   bool aboutUs = verb == kDo || verb == kDont;
   bool wasOn = us_[kComPortSlot] == State::Yes;
-  if (aboutUs) Answer(us_[*slot], kWeDo[*slot], enable, kWill, kWont, option, replies);
-  else Answer(him_[*slot], kHeDoes[*slot], enable, kDo, kDont, option, replies);
+  if (aboutUs)
+    Answer(us_[*slot], kWeDo[*slot], enable, kWill, kWont, option, replies);
+  else
+    Answer(him_[*slot], kHeDoes[*slot], enable, kDo, kDont, option, replies);
   if (!wasOn && ComPortOn()) SendSettings(replies);
 }
 
 // A request that changes nothing is not answered, so that two sides never
 // loop; an answer to our own request (state Asked) is not answered either.
-void TelnetSession::Answer(State& state, bool wanted, bool enable, std::uint8_t yes, std::uint8_t no,
-                           std::uint8_t option, Bytes& replies) {
+void TelnetSession::Answer(State& state, bool wanted, bool enable, std::uint8_t yes,
+                           std::uint8_t no, std::uint8_t option, Bytes& replies) {
   if (enable) {
     if (state == State::Yes) return;
     if (!wanted) {

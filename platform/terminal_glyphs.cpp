@@ -10,10 +10,18 @@ namespace {
 // The ASCII look-alike of every byte outside printable ASCII, 16 to a line
 // (00h-1Fh, then 80h-FFh): frames as - = | +, blocks as #, arrows as < > ^ v,
 // letters without their accents.
-constexpr std::string_view kAsciiLow = " ooo*+*.ooo?\?!!*" "><|!PS-|^v><L-^v";
+constexpr std::string_view kAsciiLow =
+    " ooo*+*.ooo?\?!!*"
+    "><|!PS-|^v><L-^v";
 constexpr std::string_view kAsciiHigh =
-    "CueaaaaceeeiiiAA" "EaAooouuyOUcLYPf" "aiounNao?--?\?!<>" "###|++++++|+++++"
-    "++++-++++++++=++" "+++++++++++#####" "aBGpSsutFTOd8fen" "=+><()/~o..vn2# ";
+    "CueaaaaceeeiiiAA"
+    "EaAooouuyOUcLYPf"
+    "aiounNao?--?\?!<>"
+    "###|++++++|+++++"
+    "++++-++++++++=++"
+    "+++++++++++#####"
+    "aBGpSsutFTOd8fen"
+    "=+><()/~o..vn2# ";
 static_assert(kAsciiLow.size() == 32 && kAsciiHigh.size() == 128);
 constexpr char kHouseAscii = '^';  // 7Fh
 
@@ -29,8 +37,8 @@ constexpr LineDrawing kLineDrawing[] = {
     {0xC1, 'v'}, {0xC2, 'w'}, {0xC3, 't'}, {0xC4, 'q'}, {0xC5, 'n'}, {0xC6, 't'}, {0xC7, 't'},
     {0xC8, 'm'}, {0xC9, 'l'}, {0xCA, 'v'}, {0xCB, 'w'}, {0xCC, 't'}, {0xCD, 'q'}, {0xCE, 'n'},
     {0xCF, 'v'}, {0xD0, 'v'}, {0xD1, 'w'}, {0xD2, 'w'}, {0xD3, 'm'}, {0xD4, 'm'}, {0xD5, 'l'},
-    {0xD6, 'l'}, {0xD7, 'n'}, {0xD8, 'n'}, {0xD9, 'j'}, {0xDA, 'l'},
-    {0xB0, 'a'}, {0xB1, 'a'}, {0xB2, 'a'}, {0xDB, '0'},                            // blocks
+    {0xD6, 'l'}, {0xD7, 'n'}, {0xD8, 'n'}, {0xD9, 'j'}, {0xDA, 'l'}, {0xB0, 'a'}, {0xB1, 'a'},
+    {0xB2, 'a'}, {0xDB, '0'},                                                      // blocks
     {0x18, '-'}, {0x19, '.'}, {0x1A, '+'}, {0x1B, ','},                            // arrows
     {0x1E, '-'}, {0x1F, '.'}, {0x10, '+'}, {0x11, ','},                            // triangles
     {0x04, '`'}, {0x07, '~'}, {0xF9, '~'}, {0xFA, '~'}, {0xF8, 'f'}, {0xF1, 'g'},  // symbols

@@ -38,9 +38,9 @@ std::string WithoutPadding(std::string_view sequence);
 
 // The terminal's sequences; an empty one is one the terminal does not have.
 struct TerminalCodes {
-  int Colors = 0;  // 0 when the terminal cannot set colours
-  std::string Reset;           // sgr0: every attribute off
-  std::string DefaultColors;   // op: the terminal's own colours
+  int Colors = 0;             // 0 when the terminal cannot set colours
+  std::string Reset;          // sgr0: every attribute off
+  std::string DefaultColors;  // op: the terminal's own colours
   std::string Bold, Reverse, Underline;
   // How each CP437 byte goes out, and the sequences that switch the
   // line-drawing set on and off (for glyphs with LineDrawing set).
@@ -73,10 +73,10 @@ class TerminalOutput {
   void SetAttribute(std::uint8_t attribute, std::string& out);
 
   TerminalCodes codes_;
-  std::array<TerminalLook, 256> looks_{};  // by attribute byte
+  std::array<TerminalLook, 256> looks_{};               // by attribute byte
   std::vector<std::string> foregrounds_, backgrounds_;  // by colour number
-  int row_ = -1, col_ = -1;  // the terminal's cursor; -1: not known
-  int attribute_ = -1;       // the attribute byte last set; -1: not known
+  int row_ = -1, col_ = -1;                             // the terminal's cursor; -1: not known
+  int attribute_ = -1;                // the attribute byte last set; -1: not known
   std::optional<TerminalLook> look_;  // the look last set
   // Whether the line-drawing set is on; nullopt: not known (after a reset
   // of every attribute, which switches it off on some terminals only).

@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <climits>
-#include <cwchar>
 #include <clocale>
 #include <cstdio>
+#include <cwchar>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -85,8 +85,12 @@ TerminalCodes CodesOfTerminal(const GlyphTable& glyphs, bool utf8) {
     codes.LineDrawingOff = Sequence("rmacs");
   }
   if (codes.Colors > 0) {
-    codes.Foreground = [foreground](int color) { return WithoutPadding(tiparm(foreground, color)); };
-    codes.Background = [background](int color) { return WithoutPadding(tiparm(background, color)); };
+    codes.Foreground = [foreground](int color) {
+      return WithoutPadding(tiparm(foreground, color));
+    };
+    codes.Background = [background](int color) {
+      return WithoutPadding(tiparm(background, color));
+    };
   }
   codes.Address = [address](int row, int col) { return WithoutPadding(tiparm(address, row, col)); };
   codes.CornerScrolls = tigetflag("am") > 0 && tigetflag("xenl") <= 0;

@@ -12,8 +12,8 @@ std::string BlankControls(std::string title) {
 
 }  // namespace
 
-TFileViewWindow::TFileViewWindow(const TRect& bounds, const std::string& title, const std::string& fileName,
-                                 std::uint8_t shift)
+TFileViewWindow::TFileViewWindow(const TRect& bounds, const std::string& title,
+                                 const std::string& fileName, std::uint8_t shift)
     : TWindow(bounds, BlankControls(title), wnNoNumber) {
   Options |= ofTileable;
   Palette = wpGrayWindow;

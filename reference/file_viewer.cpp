@@ -94,7 +94,8 @@ TFileViewer::TFileViewer(const TRect& bounds, TScrollBar* hScrollBar, TScrollBar
   }
   TLineRecords::TResult copied = TempFile.Create(NextViewerTempName(), source, shift, CopyGoesOn);
   if (copied != TLineRecords::TResult::Done) {
-    Status = copied == TLineRecords::TResult::Stopped ? TViewerStatus::Stopped : TViewerStatus::CopyFailed;
+    Status = copied == TLineRecords::TResult::Stopped ? TViewerStatus::Stopped
+                                                      : TViewerStatus::CopyFailed;
     return;
   }
   LineCount = TempFile.LineCount;
@@ -122,7 +123,9 @@ void TFileViewer::Draw() {
       const unsigned char* rec = recs.data() + static_cast<std::size_t>(y) * kLineRecordSize;
       int len = rec[0];
       if (Delta.x < len)
-        b.MoveStr(0, std::string_view(reinterpret_cast<const char*>(rec + 1 + Delta.x), static_cast<std::size_t>(len - Delta.x)),
+        b.MoveStr(0,
+                  std::string_view(reinterpret_cast<const char*>(rec + 1 + Delta.x),
+                                   static_cast<std::size_t>(len - Delta.x)),
                   normal);
       if (Delta.y + y == FoundLine) {
         int from = std::max(FoundColumn - Delta.x, 0);
@@ -157,8 +160,9 @@ void TFileViewer::HandleEvent(TEvent& event) {
 }
 
 void TFileViewer::Find() {
-  TFindDialogRec rec{TEditor::FindStr,
-                     static_cast<std::uint16_t>(TEditor::EditorFlags & (efCaseSensitive | efWholeWordsOnly))};
+  TFindDialogRec rec{
+      TEditor::FindStr,
+      static_cast<std::uint16_t>(TEditor::EditorFlags & (efCaseSensitive | efWholeWordsOnly))};
   if (TEditor::EditorDialog(edFind, &rec) == cmCancel) return;
   TEditor::FindStr = rec.Find;
   TEditor::EditorFlags = static_cast<std::uint16_t>(rec.Options & ~efDoReplace);
@@ -172,8 +176,9 @@ void TFileViewer::SearchAgain() {
   std::int64_t from = foundInView ? FoundLine + 1 : Delta.y;
   TSearchWatch watch(WaitBoxDelay);
   TRecordMatch match;
-  TSearchOutcome outcome = SearchRecords(TempFile, from, what, TEditor::EditorFlags,
-                                         [&watch](std::int64_t) { return watch.KeepGoing(); }, match);
+  TSearchOutcome outcome = SearchRecords(
+      TempFile, from, what, TEditor::EditorFlags,
+      [&watch](std::int64_t) { return watch.KeepGoing(); }, match);
   if (outcome == TSearchOutcome::Stopped) return;
   if (outcome == TSearchOutcome::NotFound) {
     TEditor::EditorDialog(edSearchFailed);

@@ -34,7 +34,9 @@ void Show(const std::vector<std::string>& lines, const std::string& title) {
 }  // namespace
 
 std::vector<std::string> FmmSsmById(TTextLines& fmm, TTextLines& ssm, const std::string& paddedId) {
-  auto match = [&paddedId](const std::string& line) { return line.compare(0, 5, paddedId) == 0 && line.size() >= 5; };
+  auto match = [&paddedId](const std::string& line) {
+    return line.compare(0, 5, paddedId) == 0 && line.size() >= 5;
+  };
   std::vector<std::string> out;
   Collect(fmm, "FFM", match, out);
   Collect(ssm, "SSM", match, out);
@@ -58,13 +60,15 @@ TLookupResult FmmSsmSearch(const TLookupInput& input, const std::string& dir) {
     PadLeft(padded, 5, '0');
     Show(FmmSsmById(fmm, ssm, padded), "FMM/SMM-Info for ID " + padded);
   }
-  if (!input.Name.empty()) Show(FmmSsmByName(fmm, ssm, input.Name), "FMM/SMM-Info for " + input.Name);
+  if (!input.Name.empty())
+    Show(FmmSsmByName(fmm, ssm, input.Name), "FMM/SMM-Info for " + input.Name);
   ::unlink(kLookupResultFile);
   return TLookupResult::Done;
 }
 
 TLookupResult RunFmmSsmLookup() {
   FmmSsmInput.Id.clear();
-  if (!RunLookupDialog(kFmmSsmHistory, kFmmSsmNameLength, "FMM/SSM-Info", FmmSsmInput)) return TLookupResult::Done;
+  if (!RunLookupDialog(kFmmSsmHistory, kFmmSsmNameLength, "FMM/SSM-Info", FmmSsmInput))
+    return TLookupResult::Done;
   return FmmSsmSearch(FmmSsmInput, ZentrixSubdir("IDS"));
 }

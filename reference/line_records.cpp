@@ -50,20 +50,22 @@ TLineRecords::~TLineRecords() { Delete(); }
 void TLineRecords::Delete() {
   LineCount = 0;
   if (fd_.Get() < 0) return;
-  struct stat st{};
-  if (::stat(name_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_) ::unlink(name_.c_str());
+  struct stat st {};
+  if (::stat(name_.c_str(), &st) == 0 && st.st_dev == dev_ && st.st_ino == ino_)
+    ::unlink(name_.c_str());
   fd_ = platform::UniqueFd();
 }
 
-TLineRecords::TResult TLineRecords::Create(const std::string& name, TTextLines& source, std::uint8_t shift,
-                                           const std::function<bool()>& goOn) {
+TLineRecords::TResult TLineRecords::Create(const std::string& name, TTextLines& source,
+                                           std::uint8_t shift, const std::function<bool()>& goOn) {
   Delete();
   name_ = name;
   LineCount = 0;
   ::unlink(name.c_str());
-  fd_ = platform::UniqueFd(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  fd_ = platform::UniqueFd(
+      ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd_.Get() < 0) return TResult::Failed;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd_.Get(), &st) == 0) {
     dev_ = st.st_dev;
     ino_ = st.st_ino;
@@ -84,9 +86,11 @@ TLineRecords::TResult TLineRecords::Create(const std::string& name, TTextLines& 
       if (!WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize)) result = TResult::Failed;
       held = 0;
     }
-    if (result == TResult::Done && held % kLinesPerAsk == 0 && goOn && !goOn()) result = TResult::Stopped;
+    if (result == TResult::Done && held % kLinesPerAsk == 0 && goOn && !goOn())
+      result = TResult::Stopped;
   }
-  if (result == TResult::Done && held > 0 && !WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize))
+  if (result == TResult::Done && held > 0 &&
+      !WriteAll(fd_.Get(), chunk.get(), held * kLineRecordSize))
     result = TResult::Failed;
   // A source that fails to read further is shown as far as it was read.
   if (result != TResult::Done) Delete();

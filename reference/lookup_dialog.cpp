@@ -37,7 +37,8 @@ std::string GetShortString(const std::string& rec, std::size_t at, std::size_t n
 
 }  // namespace
 
-TLookupDialog::TLookupDialog(std::uint8_t historyId, std::uint8_t nameLength, const std::string& title)
+TLookupDialog::TLookupDialog(std::uint8_t historyId, std::uint8_t nameLength,
+                             const std::string& title)
     : TDialog(TRect(0, 0, nameLength + 25, 11), title) {
   Options |= ofCentered;
   int n = nameLength;
@@ -62,7 +63,8 @@ std::string LookupRecord(const TLookupInput& input, std::uint8_t nameLength) {
 }
 
 TLookupInput LookupFromRecord(const std::string& record, std::uint8_t nameLength) {
-  return {GetShortString(record, 0, nameLength), GetShortString(record, nameLength + 1u, kIdLength)};
+  return {GetShortString(record, 0, nameLength),
+          GetShortString(record, nameLength + 1u, kIdLength)};
 }
 
 bool RunLookupDialog(std::uint8_t historyId, std::uint8_t nameLength, const std::string& title,
@@ -70,7 +72,8 @@ bool RunLookupDialog(std::uint8_t historyId, std::uint8_t nameLength, const std:
   auto* dialog = new TLookupDialog(historyId, nameLength, title);
   std::string rec = LookupRecord(input, nameLength);
   rec.resize(std::max(rec.size(), dialog->DataSize()), '\0');
-  if (TProgram::Application == nullptr || TProgram::Application->ExecuteDialog(dialog, rec.data()) != cmOK)
+  if (TProgram::Application == nullptr ||
+      TProgram::Application->ExecuteDialog(dialog, rec.data()) != cmOK)
     return false;
   input = LookupFromRecord(rec, nameLength);
   TrimChar(input.Name, ' ');
@@ -107,7 +110,8 @@ std::optional<std::string> ChooseFromMatches(TStringCollection& matches, std::ui
   if (matches.Count() == 1) return matches.At(0);
   auto* dialog = new TMatchListDialog(width, title);
   TListBoxRec rec{&matches, 0};
-  if (TProgram::Application == nullptr || TProgram::Application->ExecuteDialog(dialog, &rec) != cmOK)
+  if (TProgram::Application == nullptr ||
+      TProgram::Application->ExecuteDialog(dialog, &rec) != cmOK)
     return std::nullopt;
   if (rec.selection < 0 || rec.selection >= matches.Count()) return std::nullopt;
   return matches.At(rec.selection);

@@ -17,7 +17,8 @@ bool SystemMemoryLow() {
 bool (*LookupMemoryLow)() = SystemMemoryLow;
 
 void ShowMatchesCut() {
-  MessageBox(CentredLines({"Not enough memory availible ", "to show all matches"}), mfError | mfOKButton);
+  MessageBox(CentredLines({"Not enough memory availible ", "to show all matches"}),
+             mfError | mfOKButton);
 }
 
 bool MatchListFull(int count, int limit) {

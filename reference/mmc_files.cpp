@@ -38,7 +38,8 @@ std::array<std::uint8_t, TMmcIndexRec::kSize> TMmcIndexRec::Encode() const {
   std::fill(out.begin() + kMnemonicAt + 1, out.begin() + kDataRecordAt, std::uint8_t{' '});
   std::copy(Mnemonic.Str().begin(), Mnemonic.Str().end(), out.begin() + kMnemonicAt + 1);
   auto d = static_cast<std::uint32_t>(DataRecord);
-  for (std::size_t i = 0; i < 4; ++i) out[kDataRecordAt + i] = static_cast<std::uint8_t>(d >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i)
+    out[kDataRecordAt + i] = static_cast<std::uint8_t>(d >> (8 * i));
   return out;
 }
 

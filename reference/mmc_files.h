@@ -30,7 +30,7 @@ struct TMmcIndexRec {
   static constexpr std::size_t kRefNumberAt = 0, kMnemonicAt = 2, kDataRecordAt = 29;
 
   std::uint16_t RefNumber = 0;
-  std::uint8_t MnemonicLength = 0;  // as stored, possibly above 26
+  std::uint8_t MnemonicLength = 0;      // as stored, possibly above 26
   ShortString<kMnemonicSize> Mnemonic;  // the first MnemonicLength characters, at most 26
   std::int32_t DataRecord = 0;
 

@@ -18,7 +18,9 @@ constexpr std::size_t kValueColumnStart = 17;
 constexpr std::size_t kLineFullAt = 65;
 
 // Character pos (1-based) of a record text; a blank beyond its end.
-char At(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
+char At(const std::string& s, std::size_t pos) {
+  return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' ';
+}
 
 // Characters from pos on (1-based), at most count, as far as s reaches.
 std::string From(const std::string& s, std::size_t pos, std::size_t count = std::string::npos) {
@@ -49,14 +51,17 @@ class TLayoutWriter {
         arg_ = "   ";
         return true;
       case 'A':
-        if (At(r, 4) != ' ') arg_ = std::string{ZeroIfBlank(At(r, 2)), ZeroIfBlank(At(r, 3)), At(r, 4)};
+        if (At(r, 4) != ' ')
+          arg_ = std::string{ZeroIfBlank(At(r, 2)), ZeroIfBlank(At(r, 3)), At(r, 4)};
         return true;
       case 'M': {
         std::string code = TrimmedCopy(next(), ' ');
         PadLeft(code, 3, '0');
         std::string entry = (code + " " + From(r, 2)).substr(0, kValueEntryMax);
-        if (values_.size() < kMaxValues) values_.push_back(entry);
-        else values_.back() = entry;
+        if (values_.size() < kMaxValues)
+          values_.push_back(entry);
+        else
+          values_.back() = entry;
         return true;
       }
       default:
@@ -105,7 +110,8 @@ void FlushParameterLine(const std::string& line, const std::string& argNumber,
   if (!s.empty()) out.push_back(s);
 }
 
-bool MmcLayoutLines(const TMmcIndexRec& rec, const std::string& datPath, std::vector<std::string>& lines) {
+bool MmcLayoutLines(const TMmcIndexRec& rec, const std::string& datPath,
+                    std::vector<std::string>& lines) {
   lines.clear();
   TRecordReader dat(datPath, TMmcDataRec::kSize);
   if (!dat.IsOpen()) return false;

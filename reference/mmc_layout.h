@@ -28,7 +28,8 @@ void FlushParameterLine(const std::string& line, const std::string& argNumber,
 // The layout lines of command rec from its records in the MMC.DAT at
 // datPath; false (and no lines) when the file cannot be opened. A negative
 // or too large DataRecord gives no lines.
-bool MmcLayoutLines(const TMmcIndexRec& rec, const std::string& datPath, std::vector<std::string>& lines);
+bool MmcLayoutLines(const TMmcIndexRec& rec, const std::string& datPath,
+                    std::vector<std::string>& lines);
 
 // Writes the layout of rec (MMC.DAT in dir) into KORVELT.$$$, shows it in a
 // viewer titled "MMC-Info for" / the mnemonic and deletes the file again.

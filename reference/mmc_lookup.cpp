@@ -16,7 +16,8 @@ constexpr std::uint8_t kMmcHistory = 104, kMmcNameLength = 26, kMmcListWidth = 3
 void ErrorLines(const std::string& lines) { MessageBox(lines, mfError | mfOKButton); }
 
 std::optional<std::uint16_t> RefNumberOf(const std::string& digits) {
-  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+  if (digits.empty() || digits.size() > 5 ||
+      digits.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
   unsigned long n = std::stoul(digits);
   if (n > 0xFFFF) return std::nullopt;
@@ -24,8 +25,10 @@ std::optional<std::uint16_t> RefNumberOf(const std::string& digits) {
 }
 
 void SearchById(TMmcIndexFile& index, const std::string& id, const std::string& dir) {
-  if (auto rec = FindMmcById(index, id)) ShowMmcData(*rec, dir);
-  else ErrorLines(CentredLines({"MMC-ID " + id + " not found"}));
+  if (auto rec = FindMmcById(index, id))
+    ShowMmcData(*rec, dir);
+  else
+    ErrorLines(CentredLines({"MMC-ID " + id + " not found"}));
 }
 
 void SearchByName(TMmcIndexFile& index, const std::string& name, const std::string& dir) {
@@ -86,6 +89,7 @@ TLookupResult MmcSearch(const TLookupInput& input, const std::string& dir) {
 
 TLookupResult RunMmcLookup() {
   MmcInput.Id.clear();
-  if (!RunLookupDialog(kMmcHistory, kMmcNameLength, "MMC-Info", MmcInput)) return TLookupResult::Done;
+  if (!RunLookupDialog(kMmcHistory, kMmcNameLength, "MMC-Info", MmcInput))
+    return TLookupResult::Done;
   return MmcSearch(MmcInput, ZentrixSubdir("MMC"));
 }

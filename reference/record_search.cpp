@@ -16,7 +16,8 @@ constexpr std::int64_t kRecordsPerChunk = 4096;
 const std::array<unsigned char, 256>& UpperTable() {
   static const std::array<unsigned char, 256> table = [] {
     std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(UpCase437(static_cast<char>(c)));
+    for (int c = 0; c < 256; ++c)
+      t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(UpCase437(static_cast<char>(c)));
     return t;
   }();
   return table;
@@ -55,7 +56,8 @@ std::int64_t FindInChunk(const unsigned char* chunk, std::int64_t count, std::st
     auto offset = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - chunk);
     const unsigned char* rec = chunk + offset / kLineRecordSize * kLineRecordSize;
     std::size_t pos = offset % kLineRecordSize;
-    if (pos >= 1 && pos - 1 + what.size() <= rec[0] && (!wholeWords || IsWholeWord(rec, pos - 1, what.size())))
+    if (pos >= 1 && pos - 1 + what.size() <= rec[0] &&
+        (!wholeWords || IsWholeWord(rec, pos - 1, what.size())))
       return static_cast<std::int64_t>(offset);
     at = offset + 1;
   }
@@ -65,16 +67,19 @@ std::int64_t FindInChunk(const unsigned char* chunk, std::int64_t count, std::st
 }  // namespace
 
 TSearchOutcome SearchRecords(const TLineRecords& records, std::int64_t from, std::string_view what,
-                             std::uint16_t options, const std::function<bool(std::int64_t)>& keepGoing,
+                             std::uint16_t options,
+                             const std::function<bool(std::int64_t)>& keepGoing,
                              TRecordMatch& match) {
   if (what.empty() || what.size() >= kLineRecordSize) return TSearchOutcome::NotFound;
   const bool caseSensitive = (options & efCaseSensitive) != 0;
   std::string needle(what);
   if (!caseSensitive) ToUpper(reinterpret_cast<unsigned char*>(needle.data()), needle.size());
-  auto chunk = std::make_unique<unsigned char[]>(static_cast<std::size_t>(kRecordsPerChunk) * kLineRecordSize);
+  auto chunk = std::make_unique<unsigned char[]>(static_cast<std::size_t>(kRecordsPerChunk) *
+                                                 kLineRecordSize);
   std::int64_t searched = 0;
   for (std::int64_t first = std::max<std::int64_t>(from, 0); first < records.LineCount;) {
-    std::int64_t got = records.Read(first, std::min(kRecordsPerChunk, records.LineCount - first), chunk.get());
+    std::int64_t got =
+        records.Read(first, std::min(kRecordsPerChunk, records.LineCount - first), chunk.get());
     if (got <= 0) break;
     if (!caseSensitive) RecordsToUpper(chunk.get(), got);
     std::int64_t offset = FindInChunk(chunk.get(), got, needle, (options & efWholeWordsOnly) != 0);

@@ -20,5 +20,6 @@ enum class TSearchOutcome { Found, NotFound, Stopped };
 // included) and efWholeWordsOnly. keepGoing is asked after each chunk with
 // the number of records searched so far; false stops the search.
 TSearchOutcome SearchRecords(const TLineRecords& records, std::int64_t from, std::string_view what,
-                             std::uint16_t options, const std::function<bool(std::int64_t)>& keepGoing,
+                             std::uint16_t options,
+                             const std::function<bool(std::int64_t)>& keepGoing,
                              TRecordMatch& match);

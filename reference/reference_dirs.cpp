@@ -2,4 +2,6 @@
 
 #include "core/program_state.h"
 
-std::string ZentrixSubdir(const char* name) { return Config.ZentrixDataDir.Str() + "/" + name + "/"; }
+std::string ZentrixSubdir(const char* name) {
+  return Config.ZentrixDataDir.Str() + "/" + name + "/";
+}

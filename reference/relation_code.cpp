@@ -9,9 +9,12 @@ std::optional<std::string> EncodeRelationText(std::string_view plain) {
   out.reserve(plain.size());
   for (char ch : plain) {
     unsigned up = static_cast<unsigned char>(ch) + RelationShift;
-    if (up > 127 && up <= 255) out += static_cast<char>(up);
-    else if (static_cast<unsigned char>(ch) <= 127) out += ch;
-    else return std::nullopt;
+    if (up > 127 && up <= 255)
+      out += static_cast<char>(up);
+    else if (static_cast<unsigned char>(ch) <= 127)
+      out += ch;
+    else
+      return std::nullopt;
   }
   return out;
 }

@@ -72,7 +72,8 @@ bool CollectRelationMatches(TTextLines& rid, const std::string& name, TStringCol
 }
 
 std::optional<std::string> RelationDataFile(const std::string& dir, const std::string& name) {
-  if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos) return std::nullopt;
+  if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
+    return std::nullopt;
   return dir + name + ".dat";
 }
 

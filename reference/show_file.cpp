@@ -46,7 +46,8 @@ bool ShowFile(const std::string& title, const std::string& fileName, std::uint8_
   window.reset();
   if (status == TViewerStatus::Stopped) return false;
   if (status == TViewerStatus::NoRoom)
-    ErrorBox(TitleLines(title) + "\r" + CentredLines({"Not enough disk space", "for the viewer's copy"}));
+    ErrorBox(TitleLines(title) + "\r" +
+             CentredLines({"Not enough disk space", "for the viewer's copy"}));
   else if (status == TViewerStatus::CopyFailed)
     ErrorBox(TitleLines(title) + "\r" + CentredLines({"Error writing", tempName}));
   else
@@ -57,7 +58,7 @@ bool ShowFile(const std::string& title, const std::string& fileName, std::uint8_
 void OpenFileForEdit(const std::string& fileName) {
   std::string name = fileName.substr(0, kMaxFileName);
   platform::UniqueFd fd = platform::OpenPlainFile(name, platform::PlainAccess::Read);
-  struct stat st{};
+  struct stat st {};
   if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0) {
     ErrorBox(CentredLines({"Error reading", name}));
     return;
@@ -66,6 +67,7 @@ void OpenFileForEdit(const std::string& fileName) {
     if (TProgram::Application != nullptr) NewFileEditorWindow(*TProgram::Application, name);
     return;
   }
-  if (MessageBox(CentredLines({name, "is too large for editing", "Use fileviewer?"}), mfError | mfOKCancel) == cmOK)
+  if (MessageBox(CentredLines({name, "is too large for editing", "Use fileviewer?"}),
+                 mfError | mfOKCancel) == cmOK)
     ShowFile(name, name, 0);
 }

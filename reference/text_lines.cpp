@@ -81,7 +81,8 @@ std::optional<std::int64_t> TTextLines::CountLines(const std::function<bool()>& 
   while (Fill()) {
     const char* p = buffer_.get();
     const char* end = p + end_;
-    while (const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
+    while (const auto* lf =
+               static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) {
       ++lines;
       p = lf + 1;
     }

@@ -9,7 +9,8 @@ namespace {
 constexpr int kWidth = 30, kHeight = 5;
 
 TRect CentredBounds() {
-  TRect extent = TProgram::DeskTop != nullptr ? TProgram::DeskTop->GetExtent() : TRect(0, 0, 80, 25);
+  TRect extent =
+      TProgram::DeskTop != nullptr ? TProgram::DeskTop->GetExtent() : TRect(0, 0, 80, 25);
   int x = (extent.b.x - extent.a.x - kWidth) / 2;
   int y = (extent.b.y - extent.a.y - kHeight) / 2;
   return TRect(x, y, x + kWidth, y + kHeight);

@@ -26,9 +26,7 @@ int Wrapped(int v, int max) {
 
 }  // namespace
 
-TTurn AntTurn(bool lit, int dx, int dy) {
-  return (lit ? kLitTurns : kDarkTurns)[dx + 1][dy + 1];
-}
+TTurn AntTurn(bool lit, int dx, int dy) { return (lit ? kLitTurns : kDarkTurns)[dx + 1][dy + 1]; }
 
 bool TAntSaver::Start(int columns, int rows, TRandom& random) {
   GraphOk = canvas_.InitGraph(columns, rows) == platform::GraphCanvas::grOk;

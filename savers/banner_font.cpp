@@ -16,12 +16,9 @@ const char* const kProductWord[kBannerGlyphRows] = {
     "  ##    ##  ^######^  ##    ##     ^^     ########  ########     ##     ",
 };
 const char* const kVersionPrefix[kBannerGlyphRows] = {
-    "         ##    ##     _##          ",
-    "         ##    ##    ^^##          ",
-    "         ##    ##      ##          ",
-    "         ##    ##      ##          ",
-    "         ^#_  _#^      ##          ",
-    "          ^#__#^       ##       ## ",
+    "         ##    ##     _##          ", "         ##    ##    ^^##          ",
+    "         ##    ##      ##          ", "         ##    ##      ##          ",
+    "         ^#_  _#^      ##          ", "          ^#__#^       ##       ## ",
     "            ^^       ######     ## ",
 };
 const char* const kDigitFont[kBannerGlyphRows] = {
@@ -38,22 +35,27 @@ constexpr int kDigitWidth = 8;
 
 std::string Blocks(std::string art) {
   for (char& c : art) {
-    if (c == '#') c = static_cast<char>(0xDB);
-    else if (c == '^') c = static_cast<char>(0xDF);
-    else if (c == '_') c = static_cast<char>(0xDC);
+    if (c == '#')
+      c = static_cast<char>(0xDB);
+    else if (c == '^')
+      c = static_cast<char>(0xDF);
+    else if (c == '_')
+      c = static_cast<char>(0xDC);
   }
   return art;
 }
 
 std::string DigitSlice(int row, char digit) {
   if (digit < '0' || digit > '9') return std::string(kDigitWidth, ' ');
-  return std::string(kDigitFont[row]).substr(static_cast<std::size_t>(digit - '0') * kDigitWidth, kDigitWidth);
+  return std::string(kDigitFont[row])
+      .substr(static_cast<std::size_t>(digit - '0') * kDigitWidth, kDigitWidth);
 }
 
 struct StartRow {
   int Rows, Row;
 };
-constexpr StartRow kStartRows[] = {{25, 4}, {28, 6}, {30, 7}, {34, 9}, {43, 14}, {50, 17}, {60, 22}};
+constexpr StartRow kStartRows[] = {{25, 4},  {28, 6},  {30, 7}, {34, 9},
+                                   {43, 14}, {50, 17}, {60, 22}};
 
 }  // namespace
 

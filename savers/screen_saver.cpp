@@ -42,9 +42,12 @@ void TScreenSaver::NoteEvent(TEvent& event) {
     if (SaverState == 0) SaverState = 1;
     return;
   }
-  if (SaverState == 3 && (event.what == evKeyDown || event.what == evMouseDown)) event.what = evNothing;
-  if (SaverState == 1 || SaverState == 2) SaverState = 0;
-  else if (SaverState == 3) SaverState = 4;
+  if (SaverState == 3 && (event.what == evKeyDown || event.what == evMouseDown))
+    event.what = evNothing;
+  if (SaverState == 1 || SaverState == 2)
+    SaverState = 0;
+  else if (SaverState == 3)
+    SaverState = 4;
 }
 
 int TScreenSaver::StepTimeout() const {
@@ -55,7 +58,8 @@ int TScreenSaver::StepTimeout() const {
 
 void TScreenSaver::Step(std::int32_t nowSeconds, TPoint mouse) {
   switch (SaverState) {
-    case 0: break;
+    case 0:
+      break;
     case 1:
       SaverStartTime = nowSeconds;
       SaverState = 2;
@@ -63,9 +67,15 @@ void TScreenSaver::Step(std::int32_t nowSeconds, TPoint mouse) {
     case 2:
       if (Config.SaverChoice != cmNoSaver && Due(nowSeconds, mouse)) Start();
       break;
-    case 3: StepRunning(); break;
-    case 4: Stop(); break;
-    default: SaverState = 0; break;
+    case 3:
+      StepRunning();
+      break;
+    case 4:
+      Stop();
+      break;
+    default:
+      SaverState = 0;
+      break;
   }
 }
 
@@ -87,8 +97,10 @@ void TScreenSaver::Start() {
     switchMode_(kLifeMode);
     Life = TLifeSaver::Create(text_cells::Columns(), text_cells::Rows());
     // Without the memory for the grid the screen stays blank.
-    if (Life == nullptr) SaverKind = cmBlankSaver;
-    else Life->Seed(random_);
+    if (Life == nullptr)
+      SaverKind = cmBlankSaver;
+    else
+      Life->Seed(random_);
   }
   // The terminal shows the bright backgrounds at all times: attribute bit 7
   // needs no switching here, and the mouse pointer is the terminal's own.
@@ -106,12 +118,17 @@ void TScreenSaver::Start() {
 
 void TScreenSaver::StepRunning() {
   switch (SaverKind) {
-    case cmChaoticSaver: Chaotic.Step(random_); break;
+    case cmChaoticSaver:
+      Chaotic.Step(random_);
+      break;
     case cmLifeSaver:
       if (Life != nullptr) Life->Step(random_);
       break;
-    case cmAntSaver: Ant.Step(random_); break;
-    default: break;
+    case cmAntSaver:
+      Ant.Step(random_);
+      break;
+    default:
+      break;
   }
 }
 

@@ -155,10 +155,16 @@ TxEvent TComPort::PumpTx() {
 
 bool TComPort::Perform(const TTxItem& item) {
   switch (item.What) {
-    case TTxItem::Kind::Pause: return true;
-    case TTxItem::Kind::BreakOn: line_->SetBreak(true); return true;
-    case TTxItem::Kind::BreakOff: line_->SetBreak(false); return true;
-    case TTxItem::Kind::Byte: break;
+    case TTxItem::Kind::Pause:
+      return true;
+    case TTxItem::Kind::BreakOn:
+      line_->SetBreak(true);
+      return true;
+    case TTxItem::Kind::BreakOff:
+      line_->SetBreak(false);
+      return true;
+    case TTxItem::Kind::Byte:
+      break;
   }
   if (!flow_.TxEnabled() || !line_->Drain(0)) return false;
   ssize_t written = line_->Write(&item.Byte, 1, 0);

@@ -87,8 +87,9 @@ constexpr TActionEntry kActionEntries[] = {
 
 // The actions that place the cursor or edit the row at it; they cancel a
 // pending wrap, also when the cursor ends where it was.
-constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 180, 192, 193, 194, 195,
-                                           226, 232, 233, 234, 235, 241, 245, 250, 252, 253, 254, 177};
+constexpr std::uint8_t kCursorActions[] = {160, 161, 162, 163, 164, 166, 180, 192,
+                                           193, 194, 195, 226, 232, 233, 234, 235,
+                                           241, 245, 250, 252, 253, 254, 177};
 
 constexpr std::array<bool, 256> kPlacesCursor = [] {
   std::array<bool, 256> table{};

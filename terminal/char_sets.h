@@ -83,6 +83,7 @@ inline constexpr std::array<std::array<std::uint8_t, 256>, kCharSetCount> WideFi
   for (auto& set : fillers) set.fill(' ');
   for (std::uint8_t c : {'l', 'm', 'n', 'q', 't', 'v', 'w'})
     fillers[kLineDrawingSet][c] = fillers[kSpecialGraphicsSet][c] = 0xC4;
-  for (std::uint8_t c : {'o', 'p', 'r', 's'}) fillers[kSpecialGraphicsSet][c] = CharSets[kSpecialGraphicsSet][c];
+  for (std::uint8_t c : {'o', 'p', 'r', 's'})
+    fillers[kSpecialGraphicsSet][c] = CharSets[kSpecialGraphicsSet][c];
   return fillers;
 }();

@@ -25,9 +25,17 @@ bool GoesToTheHost(const KeyDownEvent& key, bool lineEmpty) {
     return Config.KeypadAppMode && !KeypadSequence(key.scanCode()).empty();
   }
   switch (key.keyCode) {
-    case kbUp: case kbDown: case kbPgUp: case kbPgDn:
+    case kbUp:
+    case kbDown:
+    case kbPgUp:
+    case kbPgDn:
       return true;
-    case kbLeft: case kbRight: case kbHome: case kbEnd: case kbIns: case kbDel:
+    case kbLeft:
+    case kbRight:
+    case kbHome:
+    case kbEnd:
+    case kbIns:
+    case kbDel:
       return lineEmpty;
     default:
       return false;
@@ -36,17 +44,23 @@ bool GoesToTheHost(const KeyDownEvent& key, bool lineEmpty) {
 
 std::optional<std::uint16_t> ScrollCommandFor(std::uint16_t keyCode) {
   switch (keyCode) {
-    case kbDown: return cmScrollLineDown;
-    case kbUp: return cmScrollLineUp;
-    case kbPgDn: return cmScrollPageDown;
-    case kbPgUp: return cmScrollPageUp;
-    default: return std::nullopt;
+    case kbDown:
+      return cmScrollLineDown;
+    case kbUp:
+      return cmScrollLineUp;
+    case kbPgDn:
+      return cmScrollPageDown;
+    case kbPgUp:
+      return cmScrollPageUp;
+    default:
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-TCommandLine::TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys, const TTermRules& rules)
+TCommandLine::TCommandLine(const TRect& bounds, int maxLen, bool scrollKeys,
+                           const TTermRules& rules)
     : TInputLine(bounds, maxLen), ScrollKeys(scrollKeys), Rules(rules) {}
 
 void TCommandLine::Draw() {

@@ -9,7 +9,8 @@
 // The longest command the line takes.
 constexpr int kCommandLineMax = 254;
 // What the line shows while keys go straight to the line.
-inline constexpr char kDirectTypingNotice[] = "Keys go one by one to the exchange \xC4 Tab returns to the command line";
+inline constexpr char kDirectTypingNotice[] =
+    "Keys go one by one to the exchange \xC4 Tab returns to the command line";
 
 class TCommandLine : public TInputLine {
  public:

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/program_state.h"
-#include "terminal/screen_grid.h"
 #include "terminal/command_end.h"
+#include "terminal/screen_grid.h"
 #include "terminal/term_bell.h"
 #include "terminal/wide_rows.h"
 

@@ -18,7 +18,9 @@ int ColumnStep(const TTermScreen& s) { return s.WideLine[s.CurY] ? 2 : 1; }
 std::int16_t Forward(int value, int delta, int limit) {
   return static_cast<std::int16_t>(value < limit ? std::min(value + delta, limit) : value);
 }
-std::int16_t Back(int value, int delta) { return static_cast<std::int16_t>(std::max(value - delta, 0)); }
+std::int16_t Back(int value, int delta) {
+  return static_cast<std::int16_t>(std::max(value - delta, 0));
+}
 
 // Each field of the cursor paired with its place in the saved record, for
 // copy (live, saved): one list for saving and restoring alike.
@@ -41,7 +43,9 @@ void CursorStateFields(TTermScreen& s, Copy copy) {
 }
 
 // A 1-based parameter as a 0-based row or column, limited to last.
-std::int16_t FromParam(int p, int last) { return static_cast<std::int16_t>(std::min(std::max(p - 1, 0), last)); }
+std::int16_t FromParam(int p, int last) {
+  return static_cast<std::int16_t>(std::min(std::max(p - 1, 0), last));
+}
 
 // The column p2 on the cursor's row, doubled on a double-width row.
 void PlaceColumn(TTermScreen& s, int column) {
@@ -57,11 +61,15 @@ void PlaceCursor(TTermScreen& s, int row, int column) {
 }
 
 void CursorLeft(TTermScreen& s) { s.CurX = Back(s.CurX, Count(s) * ColumnStep(s)); }
-void CursorRight(TTermScreen& s) { s.CurX = Forward(s.CurX, Count(s) * ColumnStep(s), LastColumn(s)); }
+void CursorRight(TTermScreen& s) {
+  s.CurX = Forward(s.CurX, Count(s) * ColumnStep(s), LastColumn(s));
+}
 void CursorDown(TTermScreen& s) { s.CurY = Forward(s.CurY, Count(s), s.Rows() - 1); }
 void CursorUp(TTermScreen& s) { s.CurY = Back(s.CurY, Count(s)); }
 
-void CursorPosition(TTermScreen& s) { PlaceCursor(s, std::max(P1(s) - 1, 0), std::max(P2(s) - 1, 0)); }
+void CursorPosition(TTermScreen& s) {
+  PlaceCursor(s, std::max(P1(s) - 1, 0), std::max(P2(s) - 1, 0));
+}
 
 // The VT100 form: with the host's origin mode the row counts from the top
 // margin and stops at the bottom one.

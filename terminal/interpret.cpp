@@ -44,7 +44,9 @@ constexpr auto RunGlyphs = [] {
 // control byte, CSI, or the byte that would land in the last column. Returns
 // how many bytes it took.
 std::uint16_t PrintRun(TTermScreen& s, const serial::RxRing& ring, std::uint16_t end) {
-  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending || s.AddressBytes != 0 || s.InsertMode) return 0;
+  if (s.Parser->InSequence || s.WideLine[s.CurY] || s.WrapPending || s.AddressBytes != 0 ||
+      s.InsertMode)
+    return 0;
   const int room = s.Columns() - 1 - s.CurX;
   if (room <= 0) return 0;
   const std::uint16_t limit = static_cast<std::uint16_t>(std::min<int>(end - s.ReadPos, room));
@@ -85,7 +87,8 @@ void CatchUp(TTermScreen& s, const serial::RxRing& ring) {
   const std::uint64_t written = ring.Written.load(std::memory_order_acquire);
   if (written < s.ReadCount || written - s.ReadCount < serial::RxRing::kSize) return;
   const std::uint64_t resume = written - serial::RxRing::kSize / 2;
-  s.ReadPos = static_cast<std::uint16_t>((s.ReadPos + (resume - s.ReadCount)) & serial::RxRing::kMask);
+  s.ReadPos =
+      static_cast<std::uint16_t>((s.ReadPos + (resume - s.ReadCount)) & serial::RxRing::kMask);
   s.ReadCount = resume;
 }
 
@@ -116,7 +119,8 @@ bool Interpret(TTermScreen& screen) {
   while (screen.ReadPos != head && !screen.ClearPending) {
     took = true;
     // The new bytes up to the head, or to the end of the ring if they wrap.
-    const std::uint16_t end = head > screen.ReadPos ? head : static_cast<std::uint16_t>(serial::RxRing::kSize);
+    const std::uint16_t end =
+        head > screen.ReadPos ? head : static_cast<std::uint16_t>(serial::RxRing::kSize);
     if (PrintRun(screen, ring, end) != 0) {
       screen.ReadPos &= serial::RxRing::kMask;
       continue;

@@ -7,6 +7,7 @@ void TellLineDown() {
     TellLineDownBox();
     return;
   }
-  MessageBox(CentredLines({"The line to the exchange is down:", "nothing is sent until it is back"}),
-             mfError | mfOKButton);
+  MessageBox(
+      CentredLines({"The line to the exchange is down:", "nothing is sent until it is back"}),
+      mfError | mfOKButton);
 }

@@ -7,15 +7,16 @@ namespace {
 
 std::string Clock(const platform::TimeOfDay& at) {
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", std::clamp(at.Hour, 0, 23), std::clamp(at.Minute, 0, 59),
-                std::clamp(at.Second, 0, 59));
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", std::clamp(at.Hour, 0, 23),
+                std::clamp(at.Minute, 0, 59), std::clamp(at.Second, 0, 59));
   return text;
 }
 
 std::string Gap(std::int64_t millis) {
   long long seconds = std::max<std::int64_t>(millis, 0) / 1000;
   char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60,
+                seconds % 60);
   return text;
 }
 

@@ -83,7 +83,8 @@ void Reset(TTermScreen& s) {
   s.MarginBottom = static_cast<std::int16_t>(s.Rows() - 1);
   s.ClearPending = true;
   s.AutoWrap = true;
-  s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = s.InsertMode = false;
+  s.OriginMode = s.RelativeOrigin = s.ReverseScreen = s.Vt52Mode = s.NewLineMode = s.InsertMode =
+      false;
   s.ColumnMode132 = false;
   Config.KeypadAppMode = Config.CursorKeyAppMode = false;
   std::fill(std::begin(s.TabStops), std::end(s.TabStops), false);

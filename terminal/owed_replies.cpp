@@ -26,7 +26,8 @@ std::int64_t TOwedReplies::EarliestSend(const Reply& reply) const {
 
 std::optional<std::string> TOwedReplies::TakeDue(std::int64_t now) {
   // Replies are noted and scheduled in order, so the first is due first.
-  if (replies_.empty() || !replies_.front().Due || EarliestSend(replies_.front()) > now) return std::nullopt;
+  if (replies_.empty() || !replies_.front().Due || EarliestSend(replies_.front()) > now)
+    return std::nullopt;
   std::string text = std::move(replies_.front().Text);
   replies_.erase(replies_.begin());
   return text;

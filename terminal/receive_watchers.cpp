@@ -66,9 +66,12 @@ void TPasswordRequestWatch::Take(std::uint8_t c) {
     if (!(c == '[' || (c >= 0x20 && c <= 0x3F))) InSequence_ = false;
     return;
   }
-  if (c == kEsc || c == kCsi) InSequence_ = true;
-  else if (c == ' ' || c == kCr || c == kLineFeed) Gap_ = true;
-  else if (Gap_ && c > ' ' && c != kDelete) Asked_ = false;
+  if (c == kEsc || c == kCsi)
+    InSequence_ = true;
+  else if (c == ' ' || c == kCr || c == kLineFeed)
+    Gap_ = true;
+  else if (Gap_ && c > ' ' && c != kDelete)
+    Asked_ = false;
 }
 
 void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
@@ -82,7 +85,8 @@ void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
 void WatchEnquiryRun(std::uint8_t (&lastTwo)[2], const std::uint8_t* bytes, std::size_t count) {
   if (count == 0) return;
   const std::uint8_t* end = bytes + count;
-  for (const std::uint8_t* p = bytes; (p = static_cast<const std::uint8_t*>(std::memchr(p, kEnq, end - p))); ++p)
+  for (const std::uint8_t* p = bytes;
+       (p = static_cast<const std::uint8_t*>(std::memchr(p, kEnq, end - p))); ++p)
     if ((p == bytes ? lastTwo[1] : p[-1]) == kEsc) EnquirySeen = true;
   lastTwo[0] = count >= 2 ? bytes[count - 2] : lastTwo[1];
   lastTwo[1] = bytes[count - 1];
@@ -92,12 +96,14 @@ void WatchEtxAndCanRun(const std::uint8_t* bytes, std::size_t count) {
   // The last of them decides.
   const auto* etx = static_cast<const std::uint8_t*>(memrchr(bytes, kEtx, count));
   const auto* can = static_cast<const std::uint8_t*>(memrchr(bytes, kCan, count));
-  if (can != nullptr && (etx == nullptr || can > etx)) BatchReady = false;
-  else if (etx != nullptr) BatchReady = true;
+  if (can != nullptr && (etx == nullptr || can > etx))
+    BatchReady = false;
+  else if (etx != nullptr)
+    BatchReady = true;
 }
 
-void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* bytes, std::size_t count,
-                   const platform::Clock& clock) {
+void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* bytes,
+                   std::size_t count, const platform::Clock& clock) {
   bool anyPrompt = false;
   for (const auto& prompt : Prompts) anyPrompt = anyPrompt || prompt.Length() != 0;
   if (anyPrompt || PasswordWatch > 0) {
@@ -111,8 +117,10 @@ void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* 
   EtxReady = true;
   const auto* etx = static_cast<const std::uint8_t*>(memrchr(bytes, kEtx, count));
   const auto* can = static_cast<const std::uint8_t*>(memrchr(bytes, kCan, count));
-  if (can != nullptr && (etx == nullptr || can > etx)) BatchReady = false;
-  else if (etx != nullptr && (etx != bytes || etxReadyBefore)) BatchReady = true;
+  if (can != nullptr && (etx == nullptr || can > etx))
+    BatchReady = false;
+  else if (etx != nullptr && (etx != bytes || etxReadyBefore))
+    BatchReady = true;
 }
 
 void TPasswordRequestWatch::TakeRun(const std::uint8_t* bytes, std::size_t count) {

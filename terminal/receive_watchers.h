@@ -25,8 +25,8 @@ void WatchBatch(std::uint8_t (&promptPos)[kPromptSlots], std::uint8_t c,
 // For each byte c: lastTwo := (lastTwo[1], c); ESC ENQ sets EnquirySeen.
 void WatchEnquiryRun(std::uint8_t (&lastTwo)[2], const std::uint8_t* bytes, std::size_t count);
 // WatchBatch for each byte.
-void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* bytes, std::size_t count,
-                   const platform::Clock& clock);
+void WatchBatchRun(std::uint8_t (&promptPos)[kPromptSlots], const std::uint8_t* bytes,
+                   std::size_t count, const platform::Clock& clock);
 // The plain batch watch: every ETX sets BatchReady, CAN clears it.
 void WatchEtxAndCanRun(const std::uint8_t* bytes, std::size_t count);
 

@@ -24,8 +24,10 @@ std::uint16_t Rendition(std::uint16_t attr, int n) {
   if (n == 1) return attr | kIntensity;
   if (n == 5) return attr | kBlink;
   if (n == 4 || n == 7) return Reversed(attr);
-  if (n >= 30 && n <= 37) return static_cast<std::uint16_t>((attr & 0xF8FF) + kPcColour[n - 30] * 0x100);
-  if (n >= 40 && n <= 47) return static_cast<std::uint16_t>((attr & 0x8FFF) + kPcColour[n - 40] * 0x1000);
+  if (n >= 30 && n <= 37)
+    return static_cast<std::uint16_t>((attr & 0xF8FF) + kPcColour[n - 30] * 0x100);
+  if (n >= 40 && n <= 47)
+    return static_cast<std::uint16_t>((attr & 0x8FFF) + kPcColour[n - 40] * 0x1000);
   return attr;
 }
 

@@ -40,8 +40,8 @@ void TerminalParameters(TTermScreen& s) {
   if (request > 1) return;
   const bool eightBits = Config.FramingLabel.Str() == "8N1";
   const std::string speed = Config.SpeedLabel.Str() == "1200" ? "64" : "112";
-  SendReply(kEscape + "[" + std::to_string(request + 2) + (eightBits ? ";1;1;" : ";5;2;") + speed + ";" +
-                   speed + ";1;0x");
+  SendReply(kEscape + "[" + std::to_string(request + 2) + (eightBits ? ";1;1;" : ";5;2;") + speed +
+            ";" + speed + ";1;0x");
 }
 
 void DeviceAttributes(TTermScreen&) { SendReply(kEscape + "[?1;0c"); }

@@ -11,7 +11,8 @@ namespace {
 // before a clear), so that only row indices move; on a narrower view the
 // line's columns, and what lies beyond them stays in its row.
 int MovedColumns(const TTermScreen& screen) {
-  return screen.LineColumns() >= TTermScreen::kShownColumns ? TTermScreen::kColumns : screen.LineColumns();
+  return screen.LineColumns() >= TTermScreen::kShownColumns ? TTermScreen::kColumns
+                                                            : screen.LineColumns();
 }
 
 // Fills count cells from `to` with cell, four cells to a store: a scroll
@@ -27,7 +28,8 @@ void FillCells(std::uint16_t* to, std::size_t count, std::uint16_t cell) {
 void BlankCells(TTermScreen& screen, int row, int first, int last, std::uint16_t attr) {
   last = std::min(last, screen.LineColumns() - 1);
   if (first > last) return;
-  FillCells(screen.Cells[row] + first, static_cast<std::size_t>(last + 1 - first), CellOf(attr, ' '));
+  FillCells(screen.Cells[row] + first, static_cast<std::size_t>(last + 1 - first),
+            CellOf(attr, ' '));
 }
 
 void ShiftRowRight(TTermScreen& screen, int cells) {

@@ -12,9 +12,14 @@ namespace {
 // The commands of the screen window that the terminal window carries out.
 bool PassedOn(std::uint16_t command) {
   switch (command) {
-    case cmBreak: case cmCancelVax: case cmCancelLine: case cmSendPassword: case cmSendMM:
+    case cmBreak:
+    case cmCancelVax:
+    case cmCancelLine:
+    case cmSendPassword:
+    case cmSendMM:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -10,10 +10,10 @@
 // Action codes with a fixed meaning to the parser; every other code ends the
 // sequence and selects what its user executes.
 enum : std::uint8_t {
-  kActPrint = 0,        // outside a sequence: print; inside: an uncovered cell ended it
-  kActAppend = 1,       // append the byte to the current parameter
-  kActNextParam = 2,    // a separator: collect the next parameter
-  kActContinue = 255,   // the sequence goes on
+  kActPrint = 0,       // outside a sequence: print; inside: an uncovered cell ended it
+  kActAppend = 1,      // append the byte to the current parameter
+  kActNextParam = 2,   // a separator: collect the next parameter
+  kActContinue = 255,  // the sequence goes on
 };
 
 constexpr std::size_t kMaxParams = 6;
@@ -24,7 +24,7 @@ constexpr std::uint8_t kCsi = 0x9B;
 // Params[0] is the first parameter (p1), Params[5] the sixth; a parameter
 // without digits, or one that was not sent, is 0.
 struct TStep {
-  std::uint8_t CurChar = 0;     // set by the caller before ParseByte
+  std::uint8_t CurChar = 0;  // set by the caller before ParseByte
   std::uint8_t Action = 0;
   std::uint8_t ParamCount = 0;  // 1 + the separators of the sequence just ended, at most 6
   std::uint8_t Params[kMaxParams]{};

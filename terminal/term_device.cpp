@@ -140,8 +140,10 @@ std::string TTermDevice::CutLines(const std::uint8_t* bytes, std::size_t count, 
   // Every byte is taken once below, and the watchers only note what came:
   // they see the piece as a whole first.
   WatchEnquiryRun(LastTwo, bytes, count);
-  if (Rules.PromptWatchers) WatchBatchRun(PromptPos, bytes, count, clock_);
-  else WatchEtxAndCanRun(bytes, count);
+  if (Rules.PromptWatchers)
+    WatchBatchRun(PromptPos, bytes, count, clock_);
+  else
+    WatchEtxAndCanRun(bytes, count);
   PasswordRequest.TakeRun(bytes, count);
   std::size_t i = 0;
   while (i < count) {

@@ -8,7 +8,8 @@ constexpr std::uint16_t kClearAttr = 0x0700;
 
 }  // namespace
 
-TTermScreen::TTermScreen(const TRect& bounds) : TView(bounds), Parser(std::make_unique<TSeqParser>()) {
+TTermScreen::TTermScreen(const TRect& bounds)
+    : TView(bounds), Parser(std::make_unique<TSeqParser>()) {
   Options |= ofSelectable;
   SetCursor(0, 0);
   ShowCursor();

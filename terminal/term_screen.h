@@ -1,6 +1,6 @@
 // TTermScreen: the emulated character terminal: a fixed grid of 48 x 132
-// cells, of which 80 columns are shown, with cursor, attributes, margins, tab stops, double-width rows, character
-// sets and modes, changed by Interpret and drawn cell by cell as it is.
+// cells, of which 80 columns are shown, with cursor, attributes, margins, tab stops, double-width
+// rows, character sets and modes, changed by Interpret and drawn cell by cell as it is.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -78,7 +78,7 @@ class TTermScreen : public TView {
   std::uint8_t ShiftOut = 0;  // 0: G0 in use, 1: G1
   std::uint8_t G0Set = 0;     // character set 0, 1 or 2 designated as G0
   std::uint8_t G1Set = 0;
-  bool OriginMode = false;     // the scrolling region is in force
+  bool OriginMode = false;  // the scrolling region is in force
   // The host's origin mode alone (private mode 6, not the margins): the
   // VT100 cursor position counts rows from the top margin.
   bool RelativeOrigin = false;

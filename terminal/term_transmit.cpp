@@ -1,10 +1,10 @@
 // The transmit path of the terminal window: how keys and lines become bytes
 // on the line in the three link modes. Every byte goes into the driver's
 // transmit queue, which writes it paced from the idle cycle.
-#include "core/program_state.h"
 #include "core/batch_state.h"
-#include "terminal/command_line.h"
+#include "core/program_state.h"
 #include "terminal/command_end.h"
+#include "terminal/command_line.h"
 #include "terminal/seq_parser.h"
 #include "terminal/term_device.h"
 #include "terminal/term_window.h"
@@ -79,7 +79,8 @@ void TTermWindow::SendEnter(std::uint8_t lineMode) {
   if (end != 0) SendByte(end);
   // What is typed at the exchange's password request stays out of the history.
   bool secret = Device != nullptr && Device->PasswordAsked();
-  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret) HistoryAdd(Rules.HistoryId, TypedLine);
+  if (lineMode == kLineRecord && TypedLine.size() > 3 && !secret)
+    HistoryAdd(Rules.HistoryId, TypedLine);
   if (lineMode == kLineKeep) return;
   TypedLine.clear();
 }

@@ -6,22 +6,22 @@
 #include <string>
 
 #include "batch/batch_interpreter.h"
+#include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/program_state.h"
-#include "core/batch_state.h"
 #include "core/send_line.h"
 #include "terminal/answer_back.h"
+#include "terminal/command_end.h"
 #include "terminal/command_history.h"
 #include "terminal/command_line.h"
-#include "terminal/command_end.h"
 #include "terminal/term_device.h"
 #include "terminal/term_palette.h"
 #include "terminal/term_reply.h"
 #include "tv/desktop.h"
 #include "tv/message_box.h"
 #include "tv/program.h"
-#include "tv/scroll_bar.h"
 #include "tv/screen.h"
+#include "tv/scroll_bar.h"
 #include "tv/valid_view.h"
 
 namespace {
@@ -41,10 +41,15 @@ void CancelBatch() {
 // The commands after which no other view is offered the event.
 bool ConsumesEvent(std::uint16_t command) {
   switch (command) {
-    case cmScrollLineDown: case cmScrollLineUp: case cmScrollPageDown: case cmScrollPageUp:
-    case cmSendTypedLine: case cmSendBatchLine:
+    case cmScrollLineDown:
+    case cmScrollLineUp:
+    case cmScrollPageDown:
+    case cmScrollPageUp:
+    case cmSendTypedLine:
+    case cmSendBatchLine:
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -119,28 +124,50 @@ bool TTermWindow::PerformCommand(std::uint16_t command, void* info) {
   bool mmc = Config.LinkMode == kLinkMmc;
   bool fromBatch = info == &BatchSender;
   switch (command) {
-    case cmScrollLineDown: ScrollBy(1); return true;
-    case cmScrollLineUp: ScrollBy(-1); return true;
-    case cmScrollPageDown: ScrollBy(vScrollBar_->PgStep); return true;
-    case cmScrollPageUp: ScrollBy(-vScrollBar_->PgStep); return true;
-    case cmBreak:
-      if (!mmc) SendKey(kEscChar, 0, kLineKeep, false);
-      else if (Device != nullptr) Device->Port.QueueBreak();
+    case cmScrollLineDown:
+      ScrollBy(1);
       return true;
-    case cmCancelLine: SendKey(kCan, 0, kLineKeep, false); return true;
-    case cmCancelVax: SendKey(kSub, 0, kLineKeep, false); return true;
-    case cmSendMM: SendText("MM", kLineClear, true); return true;
+    case cmScrollLineUp:
+      ScrollBy(-1);
+      return true;
+    case cmScrollPageDown:
+      ScrollBy(vScrollBar_->PgStep);
+      return true;
+    case cmScrollPageUp:
+      ScrollBy(-vScrollBar_->PgStep);
+      return true;
+    case cmBreak:
+      if (!mmc)
+        SendKey(kEscChar, 0, kLineKeep, false);
+      else if (Device != nullptr)
+        Device->Port.QueueBreak();
+      return true;
+    case cmCancelLine:
+      SendKey(kCan, 0, kLineKeep, false);
+      return true;
+    case cmCancelVax:
+      SendKey(kSub, 0, kLineKeep, false);
+      return true;
+    case cmSendMM:
+      SendText("MM", kLineClear, true);
+      return true;
     // The password is never recorded in the command history. The batch
     // sends it after the exchange's request; the operator is asked first
     // when the request is not the last thing received.
     case cmSendPassword:
       if (fromBatch || PasswordWanted())
-        SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear, false);
+        SendText(mmc ? Config.MmcPassword.Str() + ";" : Config.MmcPassword.Str(), kLineClear,
+                 false);
       return true;
-    case cmSendTypedLine: SendTyped(static_cast<TCommandLine*>(info)); return true;
+    case cmSendTypedLine:
+      SendTyped(static_cast<TCommandLine*>(info));
+      return true;
     // Batch lines (user keys among them) go out in the case they were written in.
-    case cmSendBatchLine: SendText(SendLine, kLineClear, false); return true;
-    default: return false;
+    case cmSendBatchLine:
+      SendText(SendLine, kLineClear, false);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -165,7 +192,8 @@ void TTermWindow::PumpSending() {
 }
 
 void TTermWindow::TellStalled() {
-  MessageBox(CentredLines({"The exchange has taken nothing", "from the line for 10 s:", "what was to be sent is dropped"}),
+  MessageBox(CentredLines({"The exchange has taken nothing",
+                           "from the line for 10 s:", "what was to be sent is dropped"}),
              mfError | mfOKButton);
 }
 
@@ -175,8 +203,9 @@ bool TTermWindow::PasswordWanted() {
 }
 
 bool TTermWindow::AskSendPassword() {
-  return MessageBox(CentredLines({"The exchange has not asked", "for a password.", "Send it anyway?"}),
-                    mfConfirmation | mfYesButton | mfNoButton | mfNoDefault) == cmYes;
+  return MessageBox(
+             CentredLines({"The exchange has not asked", "for a password.", "Send it anyway?"}),
+             mfConfirmation | mfYesButton | mfNoButton | mfNoDefault) == cmYes;
 }
 
 void TTermWindow::AnswerRequests() {

@@ -36,7 +36,8 @@ void WidenCursorRow(TTermScreen& s) {
   for (int i = (shown - 1) / 2; i >= 0; --i) {
     const std::uint16_t cell = row[i];
     row[2 * i] = cell;
-    if (2 * i + 1 < shown) row[2 * i + 1] = static_cast<std::uint16_t>((cell & 0xFF00) | kFillerOfGlyph[cell & 0xFF]);
+    if (2 * i + 1 < shown)
+      row[2 * i + 1] = static_cast<std::uint16_t>((cell & 0xFF00) | kFillerOfGlyph[cell & 0xFF]);
   }
   s.CurX = static_cast<std::int16_t>(std::min(s.CurX * 2, LastColumn(s)));
 }

@@ -3,11 +3,11 @@
 namespace {
 
 constexpr char kColor[] =
-    "\x71"                              // background
-    "\x70\x78\x74\x20\x28\x24"          // menus
-    "\x17\x1F\x1A\x31\x31\x1E\x71\x1F"  // blue window
-    "\x37\x3F\x3A\x13\x13\x3E\x21\x3F"  // cyan window
-    "\x70\x7F\x7A\x13\x13\x70\x7F\x7E"  // grey window
+    "\x71"                                                              // background
+    "\x70\x78\x74\x20\x28\x24"                                          // menus
+    "\x17\x1F\x1A\x31\x31\x1E\x71\x1F"                                  // blue window
+    "\x37\x3F\x3A\x13\x13\x3E\x21\x3F"                                  // cyan window
+    "\x70\x7F\x7A\x13\x13\x70\x7F\x7E"                                  // grey window
     "\x70\x7F\x7A\x13\x13\x70\x70\x7F\x7E\x20\x2B\x2F\x78\x2E\x70\x30"  // grey dialog
     "\x3F\x3E\x1F\x2F\x1A\x20\x72\x31\x31\x30\x2F\x3E\x31\x13\x38\x00";
 
@@ -29,7 +29,8 @@ constexpr char kMonochrome[] =
     "\x70\x70\x70\x07\x07\x70\x70\x70\x0F\x07\x07\x0F\x70\x0F\x70\x07"
     "\x0F\x0F\x07\x70\x07\x07\x70\x07\x07\x07\x70\x0F\x07\x07\x07\x00";
 
-static_assert(sizeof(kColor) - 1 == 63 && sizeof(kBlackWhite) - 1 == 63 && sizeof(kMonochrome) - 1 == 63);
+static_assert(sizeof(kColor) - 1 == 63 && sizeof(kBlackWhite) - 1 == 63 &&
+              sizeof(kMonochrome) - 1 == 63);
 
 }  // namespace
 

@@ -16,7 +16,8 @@
 // The entries of the application palettes that the window palettes map to:
 // the first of the cyan window's eight, and places within a window's eight.
 constexpr int kCyanWindowEntries = 16;
-constexpr int kWindowFramePassive = 0, kWindowFrameActive = 1, kWindowFrameIcon = 2, kWindowScrollerText = 5;
+constexpr int kWindowFramePassive = 0, kWindowFrameActive = 1, kWindowFrameIcon = 2,
+              kWindowScrollerText = 5;
 
 const TPalette& AppColorPalette();
 const TPalette& AppBlackWhitePalette();

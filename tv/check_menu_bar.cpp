@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 static_assert(CheckMark.size() == CheckLen && CheckBlank.size() == CheckLen);
 
 namespace {

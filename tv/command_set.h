@@ -10,7 +10,11 @@ class TCommandSet {
  public:
   TCommandSet() = default;
   // All 256 commands enabled.
-  static TCommandSet All() { TCommandSet s; s.bits_.set(); return s; }
+  static TCommandSet All() {
+    TCommandSet s;
+    s.bits_.set();
+    return s;
+  }
   // The set a program starts with: all but the window commands (close, zoom,
   // resize, next, previous), which a window enables while it is selected.
   static TCommandSet Initial() {
@@ -19,8 +23,12 @@ class TCommandSet {
     return s;
   }
   bool Has(std::uint16_t cmd) const { return cmd > 255 || bits_.test(cmd); }
-  void Enable(std::uint16_t cmd) { if (cmd <= 255) bits_.set(cmd); }
-  void Disable(std::uint16_t cmd) { if (cmd <= 255) bits_.reset(cmd); }
+  void Enable(std::uint16_t cmd) {
+    if (cmd <= 255) bits_.set(cmd);
+  }
+  void Disable(std::uint16_t cmd) {
+    if (cmd <= 255) bits_.reset(cmd);
+  }
   friend bool operator==(const TCommandSet&, const TCommandSet&) = default;
 
  private:

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <vector>
 
-TBackground::TBackground(const TRect& bounds, std::uint8_t pattern) : TView(bounds), Pattern(pattern) {
+TBackground::TBackground(const TRect& bounds, std::uint8_t pattern)
+    : TView(bounds), Pattern(pattern) {
   GrowMode = gfGrowHiX | gfGrowHiY;
 }
 

@@ -1,6 +1,7 @@
 #include "tv/dialog.h"
 
-TDialog::TDialog(const TRect& bounds, std::string title) : TWindow(bounds, std::move(title), wnNoNumber) {
+TDialog::TDialog(const TRect& bounds, std::string title)
+    : TWindow(bounds, std::move(title), wnNoNumber) {
   GrowMode = 0;
   Flags = wfMove | wfClose;
   Palette = dpGrayDialog;
@@ -43,6 +44,4 @@ void TDialog::HandleEvent(TEvent& event) {
   }
 }
 
-bool TDialog::Valid(std::uint16_t command) {
-  return command == cmCancel || TGroup::Valid(command);
-}
+bool TDialog::Valid(std::uint16_t command) { return command == cmCancel || TGroup::Valid(command); }

@@ -25,32 +25,68 @@ bool KeyStep(const TEvent& e, std::uint8_t mode, const TRect& limits, TPoint& p,
   bool grow = shift ? (mode & dmDragGrow) != 0 : false;
   bool move = !shift && (mode & dmDragMove) != 0;
   switch (e.keyDown.keyCode) {
-    case platform::kbLeft: if (grow) --s.x; else if (move) --p.x; break;
-    case platform::kbRight: if (grow) ++s.x; else if (move) ++p.x; break;
-    case platform::kbUp: if (grow) --s.y; else if (move) --p.y; break;
-    case platform::kbDown: if (grow) ++s.y; else if (move) ++p.y; break;
-    case platform::kbCtrlLeft: if (mode & dmDragMove) p.x -= 8; break;
-    case platform::kbCtrlRight: if (mode & dmDragMove) p.x += 8; break;
-    case platform::kbHome: if (mode & dmDragMove) p.x = limits.a.x; break;
-    case platform::kbEnd: if (mode & dmDragMove) p.x = limits.b.x - s.x; break;
-    case platform::kbPgUp: if (mode & dmDragMove) p.y = limits.a.y; break;
-    case platform::kbPgDn: if (mode & dmDragMove) p.y = limits.b.y - s.y; break;
-    default: return false;
+    case platform::kbLeft:
+      if (grow)
+        --s.x;
+      else if (move)
+        --p.x;
+      break;
+    case platform::kbRight:
+      if (grow)
+        ++s.x;
+      else if (move)
+        ++p.x;
+      break;
+    case platform::kbUp:
+      if (grow)
+        --s.y;
+      else if (move)
+        --p.y;
+      break;
+    case platform::kbDown:
+      if (grow)
+        ++s.y;
+      else if (move)
+        ++p.y;
+      break;
+    case platform::kbCtrlLeft:
+      if (mode & dmDragMove) p.x -= 8;
+      break;
+    case platform::kbCtrlRight:
+      if (mode & dmDragMove) p.x += 8;
+      break;
+    case platform::kbHome:
+      if (mode & dmDragMove) p.x = limits.a.x;
+      break;
+    case platform::kbEnd:
+      if (mode & dmDragMove) p.x = limits.b.x - s.x;
+      break;
+    case platform::kbPgUp:
+      if (mode & dmDragMove) p.y = limits.a.y;
+      break;
+    case platform::kbPgDn:
+      if (mode & dmDragMove) p.y = limits.b.y - s.y;
+      break;
+    default:
+      return false;
   }
   return true;
 }
 
 }  // namespace
 
-void TView::DragView(TEvent& event, std::uint8_t mode, TRect limits, TPoint minSize, TPoint maxSize) {
+void TView::DragView(TEvent& event, std::uint8_t mode, TRect limits, TPoint minSize,
+                     TPoint maxSize) {
   SetState(sfDragging, true);
   if (event.what == evMouseDown) {
     bool moving = (mode & dmDragMove) != 0;
     TPoint offset = (moving ? Origin : Size) - event.mouse.where;
     do {
       TPoint at = event.mouse.where + offset;
-      if (moving) MoveGrow(*this, at, Size, limits, minSize, maxSize, mode);
-      else MoveGrow(*this, Origin, at, limits, minSize, maxSize, mode);
+      if (moving)
+        MoveGrow(*this, at, Size, limits, minSize, maxSize, mode);
+      else
+        MoveGrow(*this, Origin, at, limits, minSize, maxSize, mode);
     } while (MouseEvent(event, evMouseMove));
   } else {
     TRect saved = GetBounds();

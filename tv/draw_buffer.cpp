@@ -26,7 +26,8 @@ int TDrawBuffer::MoveStr(int indent, std::string_view str, std::uint8_t attr) {
     if (i >= kMaxWidth) break;
     if (i >= 0) {
       auto& cell = cells_[static_cast<size_t>(i)];
-      cell = static_cast<Cell>((attr != 0 ? attr << 8 : (cell & 0xFF00)) | static_cast<std::uint8_t>(c));
+      cell = static_cast<Cell>((attr != 0 ? attr << 8 : (cell & 0xFF00)) |
+                               static_cast<std::uint8_t>(c));
     }
     ++n;
   }
@@ -44,7 +45,9 @@ int TDrawBuffer::MoveCStr(int indent, std::string_view str, std::uint16_t attrs)
     int i = indent + n;
     if (i >= kMaxWidth) break;
     std::uint8_t attr = static_cast<std::uint8_t>(high ? attrs >> 8 : attrs & 0xFF);
-    if (i >= 0) cells_[static_cast<size_t>(i)] = static_cast<Cell>((attr << 8) | static_cast<std::uint8_t>(c));
+    if (i >= 0)
+      cells_[static_cast<size_t>(i)] =
+          static_cast<Cell>((attr << 8) | static_cast<std::uint8_t>(c));
     ++n;
   }
   return n;
@@ -65,5 +68,6 @@ void TDrawBuffer::PutAttribute(int indent, std::uint8_t attr) {
 }
 
 int CStrLen(std::string_view str) {
-  return static_cast<int>(str.size() - static_cast<size_t>(std::count(str.begin(), str.end(), '~')));
+  return static_cast<int>(str.size() -
+                          static_cast<size_t>(std::count(str.begin(), str.end(), '~')));
 }

@@ -29,10 +29,11 @@ V* InsertHidden(TWindow& window, V* view) {
 TEditWindow::TEditWindow(const TRect& bounds, std::string fileName, std::int16_t number)
     : TWindow(bounds, "", number) {
   Options |= ofTileable;
-  auto* hBar = InsertHidden(*this, new TScrollBar(TRect(kHScrollLeft, Size.y - 1, Size.x - 2, Size.y)));
+  auto* hBar =
+      InsertHidden(*this, new TScrollBar(TRect(kHScrollLeft, Size.y - 1, Size.x - 2, Size.y)));
   auto* vBar = InsertHidden(*this, new TScrollBar(TRect(Size.x - 1, 1, Size.x, Size.y - 1)));
-  auto* indicator =
-      InsertHidden(*this, new TIndicator(TRect(kIndicatorLeft, Size.y - 1, kIndicatorRight, Size.y)));
+  auto* indicator = InsertHidden(
+      *this, new TIndicator(TRect(kIndicatorLeft, Size.y - 1, kIndicatorRight, Size.y)));
   TRect interior = GetExtent();
   interior.Grow(-1, -1);
   Editor = new TFileEditor(interior, hBar, vBar, indicator, std::move(fileName));
@@ -51,9 +52,12 @@ void TEditWindow::Close() {
 
 const std::string& TEditWindow::GetTitle(int) const {
   if (Editor == nullptr) return Title;
-  if (Editor->IsClipboard()) ShownTitle_ = kClipboardTitle;
-  else if (Editor->FileName.empty()) ShownTitle_ = kUntitled;
-  else ShownTitle_ = Editor->FileName;
+  if (Editor->IsClipboard())
+    ShownTitle_ = kClipboardTitle;
+  else if (Editor->FileName.empty())
+    ShownTitle_ = kUntitled;
+  else
+    ShownTitle_ = Editor->FileName;
   return ShownTitle_;
 }
 

@@ -64,14 +64,18 @@ void TEditor::ShowParts(bool enable) {
   for (TView* part : {static_cast<TView*>(HScrollBar), static_cast<TView*>(VScrollBar),
                       static_cast<TView*>(Indicator)}) {
     if (part == nullptr) continue;
-    if (enable) part->Show();
-    else part->Hide();
+    if (enable)
+      part->Show();
+    else
+      part->Hide();
   }
 }
 
 void TEditor::SetCmdState(std::uint16_t command, bool enable) {
-  if (enable && (State & sfActive)) EnableCommand(command);
-  else DisableCommand(command);
+  if (enable && (State & sfActive))
+    EnableCommand(command);
+  else
+    DisableCommand(command);
 }
 
 void TEditor::UpdateCommands() {
@@ -119,7 +123,9 @@ void TEditor::Update(TTrack track) {
 
 void TEditor::FormatLine(TDrawBuffer& b, std::size_t lineStart, std::uint8_t normal,
                          std::uint8_t selected) const {
-  auto colorAt = [&](std::size_t pos) { return pos >= SelStart && pos < SelEnd ? selected : normal; };
+  auto colorAt = [&](std::size_t pos) {
+    return pos >= SelStart && pos < SelEnd ? selected : normal;
+  };
   int width = std::min(Size.x, TDrawBuffer::kMaxWidth);
   std::size_t end = Buffer.LineEnd(lineStart);
   int col = 0;
@@ -198,14 +204,30 @@ bool TEditor::MoveCommand(std::uint16_t command, bool extend) {
   };
   std::size_t target = CurPtr;
   switch (command) {
-    case cmCharLeft: target = Buffer.PrevChar(CurPtr); break;
-    case cmCharRight: target = Buffer.NextChar(CurPtr); break;
-    case cmWordLeft: target = Buffer.PrevWord(CurPtr); break;
-    case cmWordRight: target = Buffer.NextWord(CurPtr); break;
-    case cmLineStart: target = Buffer.LineStart(CurPtr); break;
-    case cmLineEnd: target = Buffer.LineEnd(CurPtr); break;
-    case cmLineUp: target = lineMove(-1); break;
-    case cmLineDown: target = lineMove(1); break;
+    case cmCharLeft:
+      target = Buffer.PrevChar(CurPtr);
+      break;
+    case cmCharRight:
+      target = Buffer.NextChar(CurPtr);
+      break;
+    case cmWordLeft:
+      target = Buffer.PrevWord(CurPtr);
+      break;
+    case cmWordRight:
+      target = Buffer.NextWord(CurPtr);
+      break;
+    case cmLineStart:
+      target = Buffer.LineStart(CurPtr);
+      break;
+    case cmLineEnd:
+      target = Buffer.LineEnd(CurPtr);
+      break;
+    case cmLineUp:
+      target = lineMove(-1);
+      break;
+    case cmLineDown:
+      target = lineMove(1);
+      break;
     case cmPageUp:
       Delta.y -= page;
       target = lineMove(-page);
@@ -214,9 +236,14 @@ bool TEditor::MoveCommand(std::uint16_t command, bool extend) {
       Delta.y += page;
       target = lineMove(page);
       break;
-    case cmTextStart: target = 0; break;
-    case cmTextEnd: target = Buffer.Length(); break;
-    default: return false;
+    case cmTextStart:
+      target = 0;
+      break;
+    case cmTextEnd:
+      target = Buffer.Length();
+      break;
+    default:
+      return false;
   }
   SetCurPtr(target, extend);
   return true;
@@ -261,9 +288,15 @@ void TEditor::HandleEvent(TEvent& event) {
 bool TEditor::DoCommand(std::uint16_t command, bool extend) {
   if (MoveCommand(command, extend) || EditCommand(command)) return true;
   switch (command) {
-    case cmFind: Find(); return true;
-    case cmReplace: Replace(); return true;
-    case cmSearchAgain: DoSearchReplace(); return true;
+    case cmFind:
+      Find();
+      return true;
+    case cmReplace:
+      Replace();
+      return true;
+    case cmSearchAgain:
+      DoSearchReplace();
+      return true;
     case cmInsMode:
       Overwrite = !Overwrite;
       Update();
@@ -271,7 +304,8 @@ bool TEditor::DoCommand(std::uint16_t command, bool extend) {
     case cmIndentMode:
       AutoIndent = !AutoIndent;
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -53,7 +53,7 @@ std::string WithName(std::string_view text, const char* name) {
 std::uint16_t RunModal(TDialog& d) {
   if (TProgram::Application == nullptr) return cmCancel;
   TGroup* host = TProgram::DeskTop != nullptr ? static_cast<TGroup*>(TProgram::DeskTop)
-                                               : static_cast<TGroup*>(TProgram::Application);
+                                              : static_cast<TGroup*>(TProgram::Application);
   std::uint16_t result = host->ExecView(&d);
   if (result != cmCancel) Message(&d, evBroadcast, cmRecordHistory, nullptr);
   return result;
@@ -103,14 +103,20 @@ std::uint16_t Answer(int dialog, va_list args) {
     if (m.dialog != dialog) continue;
     std::string_view text = m.text;
     bool named = text.find("%s") != std::string_view::npos;
-    return MessageBox(named ? WithName(text, va_arg(args, const char*)) : std::string(text), m.options);
+    return MessageBox(named ? WithName(text, va_arg(args, const char*)) : std::string(text),
+                      m.options);
   }
   switch (dialog) {
-    case edSaveAs: return EditorFileDialog(kSaveAsTitle, *va_arg(args, std::string*));
-    case edFind: return FindDialog(*va_arg(args, TFindDialogRec*));
-    case edReplace: return ReplaceDialog(*va_arg(args, TReplaceDialogRec*));
-    case edReplacePrompt: return ReplacePrompt(*va_arg(args, const TPoint*));
-    default: return cmCancel;
+    case edSaveAs:
+      return EditorFileDialog(kSaveAsTitle, *va_arg(args, std::string*));
+    case edFind:
+      return FindDialog(*va_arg(args, TFindDialogRec*));
+    case edReplace:
+      return ReplaceDialog(*va_arg(args, TReplaceDialogRec*));
+    case edReplacePrompt:
+      return ReplacePrompt(*va_arg(args, const TPoint*));
+    default:
+      return cmCancel;
   }
 }
 
@@ -148,9 +154,8 @@ std::uint16_t ReplaceDialog(TReplaceDialogRec& rec) {
   auto d = NewDialog(TRect(0, 0, 40, 16), "Replace");
   TInputLine* find = AddSearchText(*d, 3, 34, "~T~ext to find", rec.Find, hlFindText);
   TInputLine* replace = AddSearchText(*d, 6, 34, "~N~ew text", rec.Replace, hlReplaceText);
-  auto* options = new TSearchOptions(TRect(3, 8, 37, 12),
-                                     {"~C~ase sensitive", "~W~hole words only",
-                                      "~P~rompt on replace", "~R~eplace all"});
+  auto* options = new TSearchOptions(TRect(3, 8, 37, 12), {"~C~ase sensitive", "~W~hole words only",
+                                                           "~P~rompt on replace", "~R~eplace all"});
   options->Value = static_cast<std::uint16_t>(
       rec.Options & (efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll));
   d->Insert(options);

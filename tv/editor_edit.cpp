@@ -16,30 +16,55 @@ bool IsIndent(char ch) { return ch == ' ' || ch == '\t'; }
 bool TEditor::EditCommand(std::uint16_t command) {
   std::size_t lineStart = Buffer.LineStart(CurPtr);
   switch (command) {
-    case cmNewLine: NewLine(); return true;
+    case cmNewLine:
+      NewLine();
+      return true;
     case cmBackSpace:
-      if (HasSelection()) DeleteSelect();
-      else DeleteRange(Buffer.PrevChar(CurPtr), CurPtr, TEditKind::Typing);
+      if (HasSelection())
+        DeleteSelect();
+      else
+        DeleteRange(Buffer.PrevChar(CurPtr), CurPtr, TEditKind::Typing);
       return true;
     case cmDelChar:
-      if (HasSelection()) DeleteSelect();
-      else DeleteRange(CurPtr, Buffer.NextChar(CurPtr), TEditKind::Typing);
+      if (HasSelection())
+        DeleteSelect();
+      else
+        DeleteRange(CurPtr, Buffer.NextChar(CurPtr), TEditKind::Typing);
       return true;
-    case cmDelWord: DeleteRange(CurPtr, Buffer.NextWord(CurPtr), TEditKind::Single); return true;
-    case cmDelStart: DeleteRange(lineStart, CurPtr, TEditKind::Single); return true;
-    case cmDelEnd: DeleteRange(CurPtr, Buffer.LineEnd(CurPtr), TEditKind::Single); return true;
-    case cmDelLine: DeleteRange(lineStart, Buffer.NextLine(CurPtr), TEditKind::Single); return true;
-    case cmCut: ClipCut(); return true;
-    case cmCopy: ClipCopy(); return true;
-    case cmPaste: ClipPaste(); return true;
-    case cmClear: DeleteSelect(); return true;
-    case cmUndo: Undo(); return true;
-    default: return false;
+    case cmDelWord:
+      DeleteRange(CurPtr, Buffer.NextWord(CurPtr), TEditKind::Single);
+      return true;
+    case cmDelStart:
+      DeleteRange(lineStart, CurPtr, TEditKind::Single);
+      return true;
+    case cmDelEnd:
+      DeleteRange(CurPtr, Buffer.LineEnd(CurPtr), TEditKind::Single);
+      return true;
+    case cmDelLine:
+      DeleteRange(lineStart, Buffer.NextLine(CurPtr), TEditKind::Single);
+      return true;
+    case cmCut:
+      ClipCut();
+      return true;
+    case cmCopy:
+      ClipCopy();
+      return true;
+    case cmPaste:
+      ClipPaste();
+      return true;
+    case cmClear:
+      DeleteSelect();
+      return true;
+    case cmUndo:
+      Undo();
+      return true;
+    default:
+      return false;
   }
 }
 
-bool TEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view text,
-                           TEditKind kind, bool selectText) {
+bool TEditor::ReplaceRange(std::size_t from, std::size_t to, std::string_view text, TEditKind kind,
+                           bool selectText) {
   std::string removed = CanUndo ? Buffer.Text(from, to) : std::string();
   if (!Buffer.Replace(from, to, text)) {
     EditorDialog(edOutOfMemory);

@@ -35,8 +35,8 @@ struct LetterCommand {
   std::uint16_t command;
 };
 constexpr LetterCommand kQuickKeys[] = {
-    {'A', cmReplace},   {'C', cmTextEnd},  {'D', cmLineEnd},  {'F', cmFind},
-    {'H', cmDelStart},  {'R', cmTextStart}, {'S', cmLineStart}, {'Y', cmDelEnd},
+    {'A', cmReplace},  {'C', cmTextEnd},   {'D', cmLineEnd},   {'F', cmFind},
+    {'H', cmDelStart}, {'R', cmTextStart}, {'S', cmLineStart}, {'Y', cmDelEnd},
 };
 
 constexpr std::uint16_t kQuickPrefixKey = kbCtrlQ;

@@ -84,10 +84,17 @@ void TSearchOptions::HandleEvent(TEvent& event) {
   }
   if (!focused || Owner == nullptr || Owner->Phase != TPhase::phFocused) return;
   switch (event.keyDown.keyCode) {
-    case kbUp: MoveSel(Sel - 1); break;
-    case kbDown: MoveSel(Sel + 1); break;
-    case kbSpace: Toggle(Sel); break;
-    default: return;
+    case kbUp:
+      MoveSel(Sel - 1);
+      break;
+    case kbDown:
+      MoveSel(Sel + 1);
+      break;
+    case kbSpace:
+      Toggle(Sel);
+      break;
+    default:
+      return;
   }
   ClearEvent(event);
 }

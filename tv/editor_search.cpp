@@ -25,13 +25,15 @@ constexpr CasePair kHighCase[] = {
 constexpr std::array<std::uint8_t, 256> MakeUpCase() {
   std::array<std::uint8_t, 256> t{};
   for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
-  for (int c = 'a'; c <= 'z'; ++c) t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 'A');
+  for (int c = 'a'; c <= 'z'; ++c)
+    t[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 'A');
   for (CasePair p : kHighCase) t[p.lower] = p.upper;
   return t;
 }
 constexpr std::array<std::uint8_t, 256> kUpCase = MakeUpCase();
 
-bool MatchesAt(const TEditBuffer& buffer, std::string_view what, std::size_t pos, bool caseSensitive) {
+bool MatchesAt(const TEditBuffer& buffer, std::string_view what, std::size_t pos,
+               bool caseSensitive) {
   for (std::size_t i = 0; i < what.size(); ++i) {
     char a = buffer.At(pos + i);
     char b = what[i];
@@ -78,7 +80,8 @@ bool TEditor::Search(const std::string& findStr, std::uint16_t options) {
 }
 
 void TEditor::Find() {
-  TFindDialogRec rec{FindStr, static_cast<std::uint16_t>(EditorFlags & (efCaseSensitive | efWholeWordsOnly))};
+  TFindDialogRec rec{
+      FindStr, static_cast<std::uint16_t>(EditorFlags & (efCaseSensitive | efWholeWordsOnly))};
   if (EditorDialog(edFind, &rec) == cmCancel) return;
   FindStr = rec.Find;
   EditorFlags = static_cast<std::uint16_t>(rec.Options & ~efDoReplace);
@@ -86,7 +89,8 @@ void TEditor::Find() {
 }
 
 void TEditor::Replace() {
-  TReplaceDialogRec rec{FindStr, ReplaceStr, static_cast<std::uint16_t>(EditorFlags & ~efDoReplace)};
+  TReplaceDialogRec rec{FindStr, ReplaceStr,
+                        static_cast<std::uint16_t>(EditorFlags & ~efDoReplace)};
   if (EditorDialog(edReplace, &rec) == cmCancel) return;
   FindStr = rec.Find;
   ReplaceStr = rec.Replace;

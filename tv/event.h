@@ -14,12 +14,18 @@ using enum platform::MouseButton;
 
 enum : std::uint16_t {
   evNothing = 0x0000,
-  evMouseDown = 0x0001, evMouseUp = 0x0002, evMouseMove = 0x0004, evMouseAuto = 0x0008,
+  evMouseDown = 0x0001,
+  evMouseUp = 0x0002,
+  evMouseMove = 0x0004,
+  evMouseAuto = 0x0008,
   evKeyDown = 0x0010,
   // A notch of the mouse wheel; mouse.wheel says which way.
   evMouseWheel = 0x0040,
-  evCommand = 0x0100, evBroadcast = 0x0200,
-  evMouse = 0x000F, evKeyboard = 0x0010, evMessage = 0xFF00,
+  evCommand = 0x0100,
+  evBroadcast = 0x0200,
+  evMouse = 0x000F,
+  evKeyboard = 0x0010,
+  evMessage = 0xFF00,
 };
 
 // Classes routed to the view under the mouse, and along the focus chain.
@@ -31,11 +37,11 @@ constexpr std::uint16_t focusedEvents = evKeyboard | evCommand;
 enum : std::uint8_t { meMouseMoved = 0x01, meDoubleClick = 0x02 };
 
 struct MouseEventType {
-  TPoint where;             // screen position in cells
+  TPoint where;  // screen position in cells
   std::uint8_t eventFlags = 0;
-  std::uint8_t buttons = 0;  // platform::MouseButton bits
+  std::uint8_t buttons = 0;          // platform::MouseButton bits
   std::uint8_t controlKeyState = 0;  // ShiftState bits held with the mouse action
-  std::int8_t wheel = 0;     // evMouseWheel: -1 up, 1 down
+  std::int8_t wheel = 0;             // evMouseWheel: -1 up, 1 down
 };
 
 struct KeyDownEvent {

@@ -21,7 +21,8 @@ std::int64_t TEventQueue::NextAutoTime_ = 0;
 bool TEventQueue::Resize_ = false;
 bool TEventQueue::Quit_ = false;
 
-void TEventQueue::Install(platform::Input* input, platform::Waiter* waiter, platform::Clock* clock) {
+void TEventQueue::Install(platform::Input* input, platform::Waiter* waiter,
+                          platform::Clock* clock) {
   Input_ = input;
   Waiter_ = waiter;
   Clock_ = clock;
@@ -31,7 +32,11 @@ void TEventQueue::Install(platform::Input* input, platform::Waiter* waiter, plat
   Resize_ = Quit_ = false;
 }
 
-void TEventQueue::Uninstall() { Input_ = nullptr; Waiter_ = nullptr; Clock_ = nullptr; }
+void TEventQueue::Uninstall() {
+  Input_ = nullptr;
+  Waiter_ = nullptr;
+  Clock_ = nullptr;
+}
 
 void TEventQueue::MouseDown(const InputEvent& in, TEvent& out) {
   std::int64_t now = Clock_->Millis();
@@ -72,8 +77,10 @@ bool TEventQueue::Translate(const InputEvent& in, TEvent& out) {
     out.mouse.buttons = MouseButtons;
     return true;
   }
-  if (in.Kind == InputKind::MouseDown) MouseDown(in, out);
-  else if (in.Kind == InputKind::MouseUp) out.what = evMouseUp;
+  if (in.Kind == InputKind::MouseDown)
+    MouseDown(in, out);
+  else if (in.Kind == InputKind::MouseUp)
+    out.what = evMouseUp;
   else {
     if (out.mouse.where == MouseWhere && in.Buttons == MouseButtons) return false;
     out.what = evMouseMove;

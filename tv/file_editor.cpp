@@ -64,9 +64,12 @@ TSaveCheck CheckSave(const std::string& name) {
 bool TFileEditor::Save() {
   if (FileName.empty()) return SaveAs();
   switch (CheckSave(FileName)) {
-    case TSaveCheck::Write: return SaveFile();
-    case TSaveCheck::AskName: return SaveAs();
-    default: return false;
+    case TSaveCheck::Write:
+      return SaveFile();
+    case TSaveCheck::AskName:
+      return SaveAs();
+    default:
+      return false;
   }
 }
 
@@ -87,9 +90,11 @@ bool TFileEditor::SaveAs() {
 
 bool TFileEditor::SaveFile() {
   std::string disk = DiskText(Buffer.Text());
-  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()), disk.size());
+  std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(disk.data()),
+                                      disk.size());
   switch (platform::ReplaceFile(FileName, bytes, kNewFileMode)) {
-    case platform::ReplaceResult::Replaced: break;
+    case platform::ReplaceResult::Replaced:
+      break;
     case platform::ReplaceResult::CannotCreate:
       EditorDialog(edCreateError, FileName.c_str());
       return false;
@@ -106,9 +111,14 @@ void TFileEditor::HandleEvent(TEvent& event) {
   TEditor::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmSave: Save(); break;
-    case cmSaveAs: SaveAs(); break;
-    default: return;
+    case cmSave:
+      Save();
+      break;
+    case cmSaveAs:
+      SaveAs();
+      break;
+    default:
+      return;
   }
   ClearEvent(event);
 }
@@ -125,11 +135,13 @@ bool TFileEditor::Valid(std::uint16_t command) {
   std::uint16_t answer = FileName.empty() ? EditorDialog(edSaveUntitled)
                                           : EditorDialog(edSaveModify, FileName.c_str());
   switch (answer) {
-    case cmYes: return Save();
+    case cmYes:
+      return Save();
     case cmNo:
       Modified = false;
       Update(TTrack::None);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }

@@ -124,7 +124,8 @@ void TFrame::HandleEvent(TEvent& event) {
       return;
     }
     if ((State & sfActive) && (w->Flags & wfZoom) &&
-        ((mouse.x >= Size.x - 5 && mouse.x <= Size.x - 3) || (event.mouse.eventFlags & meDoubleClick))) {
+        ((mouse.x >= Size.x - 5 && mouse.x <= Size.x - 3) ||
+         (event.mouse.eventFlags & meDoubleClick))) {
       if (event.mouse.eventFlags & meDoubleClick) {
         PutEvent(MakeCommandEvent(evCommand, cmZoom, Owner));
         ClearEvent(event);

@@ -33,8 +33,10 @@ void TGroup::InsertBefore(TView* p, TView* target) {
   bool visible = (p->State & sfVisible) != 0;
   p->State &= static_cast<std::uint16_t>(~sfVisible);
   int at = target == nullptr ? -1 : IndexOf(target);
-  if (at < 0) Subviews_.push_back(p);
-  else Subviews_.insert(Subviews_.begin() + at, p);
+  if (at < 0)
+    Subviews_.push_back(p);
+  else
+    Subviews_.insert(Subviews_.begin() + at, p);
   p->Owner = this;
   if (visible) p->SetState(sfVisible, true);
   if (State & sfActive) p->SetState(sfActive, true);
@@ -68,7 +70,8 @@ void TGroup::Remove(TView* p) {
 
 void TGroup::ResetCurrent() {
   SetCurrent(FirstThat([](TView* v) {
-               return (v->Options & ofSelectable) != 0 && (v->State & (sfVisible | sfDisabled)) == sfVisible;
+               return (v->Options & ofSelectable) != 0 &&
+                      (v->State & (sfVisible | sfDisabled)) == sfVisible;
              }),
              TSelectMode::normalSelect);
 }
@@ -96,11 +99,15 @@ void TGroup::HandleEvent(TEvent& event) {
   };
   if (event.what & focusedEvents) {
     Phase = TPhase::phPreProcess;
-    ForEach([&](TView* p) { if (p->Options & ofPreProcess) deliver(p); });
+    ForEach([&](TView* p) {
+      if (p->Options & ofPreProcess) deliver(p);
+    });
     Phase = TPhase::phFocused;
     deliver(Current);
     Phase = TPhase::phPostProcess;
-    ForEach([&](TView* p) { if (p->Options & ofPostProcess) deliver(p); });
+    ForEach([&](TView* p) {
+      if (p->Options & ofPostProcess) deliver(p);
+    });
     Phase = TPhase::phFocused;
     return;
   }
@@ -165,8 +172,10 @@ std::uint16_t TGroup::Execute() {
 }
 
 void TGroup::EndModal(std::uint16_t command) {
-  if (State & sfModal) EndState = command;
-  else TView::EndModal(command);
+  if (State & sfModal)
+    EndState = command;
+  else
+    TView::EndModal(command);
 }
 
 void TGroup::EventError(TEvent& event) {

@@ -141,12 +141,24 @@ void TInputLine::HandleKey(TEvent& event) {
 
 bool TInputLine::EditKey(const KeyDownEvent& key) {
   switch (key.keyCode) {
-    case kbLeft: StepLeft(); return true;
-    case kbRight: StepRight(); return true;
-    case kbHome: StepHome(); return true;
-    case kbEnd: StepEnd(); return true;
-    case kbBack: DeleteBack(); return true;
-    case kbDel: DeleteHere(); return true;
+    case kbLeft:
+      StepLeft();
+      return true;
+    case kbRight:
+      StepRight();
+      return true;
+    case kbHome:
+      StepHome();
+      return true;
+    case kbEnd:
+      StepEnd();
+      return true;
+    case kbBack:
+      DeleteBack();
+      return true;
+    case kbDel:
+      DeleteHere();
+      return true;
     case kbIns:
       SetState(sfCursorIns, !GetState(sfCursorIns));
       return true;
@@ -187,19 +199,27 @@ void TInputLine::TypeChar(char ch) { InsertChar(ch); }
 
 bool TInputLine::ClipboardKey(std::uint16_t keyCode) {
   switch (keyCode) {
-    case kbCtrlIns: CopySelection(); return true;
+    case kbCtrlIns:
+      CopySelection();
+      return true;
     case kbShiftDel:
       if (CopySelection()) DeleteSelect();
       return true;
-    case kbShiftIns: PasteClipboard(); return true;
-    case kbCtrlDel: DeleteSelect(); return true;
-    default: return false;
+    case kbShiftIns:
+      PasteClipboard();
+      return true;
+    case kbCtrlDel:
+      DeleteSelect();
+      return true;
+    default:
+      return false;
   }
 }
 
 bool TInputLine::CopySelection() {
   if (TEditor::Clipboard == nullptr || SelStart >= SelEnd) return false;
-  auto from = static_cast<std::size_t>(SelStart), count = static_cast<std::size_t>(SelEnd - SelStart);
+  auto from = static_cast<std::size_t>(SelStart),
+       count = static_cast<std::size_t>(SelEnd - SelStart);
   return TEditor::Clipboard->InsertText(std::string_view(Data).substr(from, count), true);
 }
 

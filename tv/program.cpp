@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/key_codes.h"
 #include "tv/app_palette.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
-#include "platform/key_codes.h"
 #include "tv/event_queue.h"
 #include "tv/menu.h"
 #include "tv/menu_bar.h"
@@ -63,7 +63,8 @@ TStatusLine* TProgram::InitStatusLine(const TRect& r) {
                       NewStatusKey("~Alt+X~ Exit", platform::kbAltX, cmQuit,
                                    NewStatusKey("", platform::kbF10, cmMenu,
                                                 NewStatusKey("", platform::kbF5, cmZoom,
-                                                             NewStatusKey("", platform::kbF6, cmNext, nullptr)))),
+                                                             NewStatusKey("", platform::kbF6,
+                                                                          cmNext, nullptr)))),
                       nullptr));
 }
 
@@ -110,9 +111,12 @@ void TProgram::InitScreen() { AppPalette = TScreen::HasColors() ? apColor : apMo
 
 const TPalette& TProgram::GetPalette() const {
   switch (AppPalette) {
-    case apBlackWhite: return AppBlackWhitePalette();
-    case apMonochrome: return AppMonochromePalette();
-    default: return AppColorPalette();
+    case apBlackWhite:
+      return AppBlackWhitePalette();
+    case apMonochrome:
+      return AppMonochromePalette();
+    default:
+      return AppColorPalette();
   }
 }
 
@@ -156,8 +160,9 @@ void TProgram::UpdateCursor() {
   bool shown = v != this && (v->State & (sfCursorVis | sfFocused)) == (sfCursorVis | sfFocused) &&
                v->CellVisible(v->Cursor.x, v->Cursor.y);
   TPoint at = v->MakeGlobal(v->Cursor);
-  TScreen::SetCursor(shown ? at.x : -1, shown ? at.y : -1,
-                     (v->State & sfCursorIns) ? platform::CursorShape::Block : platform::CursorShape::Underline);
+  TScreen::SetCursor(
+      shown ? at.x : -1, shown ? at.y : -1,
+      (v->State & sfCursorIns) ? platform::CursorShape::Block : platform::CursorShape::Underline);
 }
 
 namespace {
@@ -194,7 +199,8 @@ void TProgram::FetchEvent(TEvent& event) {
       TScreen::Flush();
       bool posted = Pending.what != evNothing;
       if (TEventQueue::Waiter() != nullptr)
-        TEventQueue::Waiter()->Wait(posted ? 0 : EarliestTimeout(IdleTimeout(), TEventQueue::NextAutoDelay()));
+        TEventQueue::Waiter()->Wait(
+            posted ? 0 : EarliestTimeout(IdleTimeout(), TEventQueue::NextAutoDelay()));
       if (posted) {
         event = Pending;
         Pending.what = evNothing;
@@ -206,12 +212,14 @@ void TProgram::FetchEvent(TEvent& event) {
 void TProgram::OfferToStatusLine(TEvent& event) {
   DeferredKey_ = 0;
   if (StatusLine == nullptr) return;
-  if ((event.what & evKeyDown) && platform::LetterOfAltCode(event.keyDown.keyCode) != 0 && InModalDialog()) {
+  if ((event.what & evKeyDown) && platform::LetterOfAltCode(event.keyDown.keyCode) != 0 &&
+      InModalDialog()) {
     DeferredKey_ = event.keyDown.keyCode;
     return;
   }
-  if ((event.what & evKeyDown) ||
-      ((event.what & evMouseDown) && FirstThat([&event](TView* p) { return p->ContainsMouse(event); }) == StatusLine)) {
+  if ((event.what & evKeyDown) || ((event.what & evMouseDown) && FirstThat([&event](TView* p) {
+                                                                   return p->ContainsMouse(event);
+                                                                 }) == StatusLine)) {
     StatusLine->HandleEvent(event);
   }
 }
@@ -237,7 +245,8 @@ bool TProgram::InModalDialog() {
 void TProgram::HandleEvent(TEvent& event) {
   // Alt+1..Alt+9 select the window of that number.
   std::uint16_t k = event.keyDown.keyCode;
-  if (event.what == evKeyDown && k >= platform::kbAlt1 && k <= platform::kbAlt9 && DeskTop != nullptr) {
+  if (event.what == evKeyDown && k >= platform::kbAlt1 && k <= platform::kbAlt9 &&
+      DeskTop != nullptr) {
     TEvent select = MakeCommandEvent(evBroadcast, cmSelectWindowNum);
     select.message.infoLong = (k - platform::kbAlt1) / 0x100 + 1;
     DeskTop->HandleEvent(select);
@@ -294,8 +303,15 @@ void TApplication::HandleEvent(TEvent& event) {
   TProgram::HandleEvent(event);
   if (event.what != evCommand) return;
   switch (event.message.command) {
-    case cmTile: Tile(); ClearEvent(event); break;
-    case cmCascade: Cascade(); ClearEvent(event); break;
-    default: break;
+    case cmTile:
+      Tile();
+      ClearEvent(event);
+      break;
+    case cmCascade:
+      Cascade();
+      ClearEvent(event);
+      break;
+    default:
+      break;
   }
 }

@@ -110,7 +110,8 @@ void TScreen::Flush() {
   if (ClearOutside_) ClearOutside();
   int rows = std::min(ScreenHeight, Device_->Rows());
   int cols = std::min(ScreenWidth, Device_->Columns());
-  for (int y = 0; y < rows; ++y) Device_->WriteCells(y, 0, &Buffer_[static_cast<size_t>(y * ScreenWidth)], cols);
+  for (int y = 0; y < rows; ++y)
+    Device_->WriteCells(y, 0, &Buffer_[static_cast<size_t>(y * ScreenWidth)], cols);
   bool inside = !CursorOff && CursorX_ >= 0 && CursorY_ >= 0 && CursorX_ < cols && CursorY_ < rows;
   Device_->SetCursorShape(inside ? CursorShape_ : platform::CursorShape::Hidden);
   if (inside) Device_->SetCursor(CursorY_, CursorX_);

@@ -186,7 +186,8 @@ bool TView::Exposed() const {
   if ((v->State & (sfVisible | sfExposed)) != (sfVisible | sfExposed)) return false;
   // Some cell must also be left uncovered by the views in front.
   bool arrived = false;
-  for (int y = 0; y < Size.y && !arrived; ++y) PutSpan(this, y, 0, Size.x, Span{nullptr, 0, false, &arrived});
+  for (int y = 0; y < Size.y && !arrived; ++y)
+    PutSpan(this, y, 0, Size.x, Span{nullptr, 0, false, &arrived});
   return arrived;
 }
 
@@ -242,7 +243,8 @@ std::uint8_t TView::MapColor(std::uint8_t index) const {
 
 std::uint16_t TView::GetColor(std::uint16_t color) const {
   std::uint16_t result = MapColor(static_cast<std::uint8_t>(color & 0xFF));
-  if (color >> 8) result |= static_cast<std::uint16_t>(MapColor(static_cast<std::uint8_t>(color >> 8)) << 8);
+  if (color >> 8)
+    result |= static_cast<std::uint16_t>(MapColor(static_cast<std::uint8_t>(color >> 8)) << 8);
   return result;
 }
 
@@ -259,8 +261,10 @@ void TView::HandleEvent(TEvent& event) {
 }
 
 void TView::GetEvent(TEvent& event) {
-  if (Owner != nullptr) Owner->GetEvent(event);
-  else event.what = evNothing;
+  if (Owner != nullptr)
+    Owner->GetEvent(event);
+  else
+    event.what = evNothing;
 }
 
 void TView::PutEvent(const TEvent& event) {
@@ -294,14 +298,18 @@ std::uint16_t TView::GetHelpCtx() {
 }
 
 void TView::SetState(std::uint16_t state, bool enable) {
-  if (enable) State |= state;
-  else State &= static_cast<std::uint16_t>(~state);
+  if (enable)
+    State |= state;
+  else
+    State &= static_cast<std::uint16_t>(~state);
   if (Owner == nullptr) return;
   switch (state) {
     case sfVisible:
       if (Owner->GetState(sfExposed)) SetState(sfExposed, enable);
-      if (enable && (State & sfShadow) == 0) DrawView();
-      else Owner->Redraw();
+      if (enable && (State & sfShadow) == 0)
+        DrawView();
+      else
+        Owner->Redraw();
       break;
     case sfFocused:
       Message(Owner, evBroadcast, enable ? cmReceivedFocus : cmReleasedFocus, this);
@@ -316,8 +324,10 @@ void TView::SetState(std::uint16_t state, bool enable) {
 
 void TView::Select() {
   if ((Options & ofSelectable) == 0 || Owner == nullptr) return;
-  if (Options & ofTopSelect) MakeFirst();
-  else Owner->SetCurrent(this, TSelectMode::normalSelect);
+  if (Options & ofTopSelect)
+    MakeFirst();
+  else
+    Owner->SetCurrent(this, TSelectMode::normalSelect);
 }
 
 void TView::Show() {

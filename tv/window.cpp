@@ -44,12 +44,14 @@ void TWindow::HandleEvent(TEvent& event) {
           TRect limits = Owner->GetExtent();
           TPoint min, max;
           SizeLimits(min, max);
-          DragView(event, static_cast<std::uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits, min, max);
+          DragView(event, static_cast<std::uint8_t>(DragMode | (Flags & (wfMove | wfGrow))), limits,
+                   min, max);
           ClearEvent(event);
         }
         break;
       case cmClose:
-        if ((Flags & wfClose) && (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
+        if ((Flags & wfClose) &&
+            (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
           ClearEvent(event);
           if (State & sfModal) {
             PutEvent(MakeCommandEvent(evCommand, cmCancel));
@@ -59,7 +61,8 @@ void TWindow::HandleEvent(TEvent& event) {
         }
         break;
       case cmZoom:
-        if ((Flags & wfZoom) && (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
+        if ((Flags & wfZoom) &&
+            (event.message.infoPtr == nullptr || event.message.infoPtr == this)) {
           Zoom();
           ClearEvent(event);
         }
@@ -89,8 +92,10 @@ void TWindow::SetState(std::uint16_t state, bool enable) {
     if (Flags & (wfGrow | wfMove)) windowCommands.Enable(cmResize);
     if (Flags & wfClose) windowCommands.Enable(cmClose);
     if (Flags & wfZoom) windowCommands.Enable(cmZoom);
-    if (enable) EnableCommands(windowCommands);
-    else DisableCommands(windowCommands);
+    if (enable)
+      EnableCommands(windowCommands);
+    else
+      DisableCommands(windowCommands);
   }
 }
 
@@ -114,8 +119,10 @@ void TWindow::Zoom() {
 
 TScrollBar* TWindow::StandardScrollBar(std::uint16_t options) {
   TRect r = GetExtent();
-  if (options & sbVertical) r = TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
-  else r = TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
+  if (options & sbVertical)
+    r = TRect(r.b.x - 1, r.a.y + 1, r.b.x, r.b.y - 1);
+  else
+    r = TRect(r.a.x + 2, r.b.y - 1, r.b.x - 2, r.b.y);
   auto* bar = new TScrollBar(r);
   Insert(bar);
   if (options & sbHandleKeyboard) bar->Options |= ofPostProcess;

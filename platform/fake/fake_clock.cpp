@@ -18,8 +18,7 @@ TimeOfDay FakeClock::Time() const {
 }
 
 void FakeClock::SetTime(int hour, int minute, int second, int hundredths) {
-  std::int64_t sinceMidnight =
-      ((hour * 60LL + minute) * 60 + second) * 1000 + hundredths * 10LL;
+  std::int64_t sinceMidnight = ((hour * 60LL + minute) * 60 + second) * 1000 + hundredths * 10LL;
   dayBaseMillis_ = millis_ - sinceMidnight;
 }
 

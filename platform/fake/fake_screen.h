@@ -16,7 +16,10 @@ class FakeScreen : public Screen {
   bool HasColors() const override { return colors_; }
   void SetColors(bool on) { colors_ = on; }
   void WriteCells(int row, int col, const Cell* cells, int count) override;
-  void SetCursor(int row, int col) override { cursorRow_ = row; cursorCol_ = col; }
+  void SetCursor(int row, int col) override {
+    cursorRow_ = row;
+    cursorCol_ = col;
+  }
   void SetCursorShape(CursorShape shape) override { shape_ = shape; }
   void Flush() override { ++flushes_; }
   void Beep() override { ++beeps_; }

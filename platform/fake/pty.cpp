@@ -19,7 +19,9 @@ Pty::Pty() {
   Slave = UniqueFd(open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
 }
 
-bool Pty::Send(const std::string& bytes, int timeoutMs) const { return SendAll(Master.Get(), bytes, timeoutMs); }
+bool Pty::Send(const std::string& bytes, int timeoutMs) const {
+  return SendAll(Master.Get(), bytes, timeoutMs);
+}
 
 std::string Pty::Receive(std::size_t count, int timeoutMs) const {
   return ReceiveSome(Master.Get(), count, timeoutMs);
@@ -30,7 +32,8 @@ bool Pty::Ready(short events, std::chrono::steady_clock::time_point end) const {
 }
 
 bool WaitReady(int fd, short events, std::chrono::steady_clock::time_point end) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+  auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
   if (left.count() <= 0) return false;
   pollfd p = {fd, events, 0};
   return poll(&p, 1, static_cast<int>(left.count())) > 0;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tv/check_menu_bar.h"
 #include "core/commands.h"
 #include "platform/fake/fake_input.h"
 #include "platform/key_codes.h"
+#include "tv/check_menu_bar.h"
 #include "tv/menu.h"
 #include "tv/program.h"
 #include "tv/screen.h"
@@ -67,7 +67,8 @@ class TBoxApp : public TApplication {
     int left = (static_cast<int>(picture.front().size()) - kBoxWidth) / 2;
     Picture rows;
     for (int y = top + 2; y < top + kBoxHeight - 3; ++y)
-      rows.push_back(picture[static_cast<size_t>(y)].substr(static_cast<size_t>(left + 3), kTextWidth));
+      rows.push_back(
+          picture[static_cast<size_t>(y)].substr(static_cast<size_t>(left + 3), kTextWidth));
     return rows;
   }
 

@@ -41,7 +41,10 @@ TEST(ClockFormatTest, TwoDigitsEachJoinedByColons) {
     const char* text;
   };
   const Case cases[] = {
-      {9, 5, 0, "09:05:00"}, {0, 0, 0, "00:00:00"}, {23, 59, 59, "23:59:59"}, {12, 34, 56, "12:34:56"},
+      {9, 5, 0, "09:05:00"},
+      {0, 0, 0, "00:00:00"},
+      {23, 59, 59, "23:59:59"},
+      {12, 34, 56, "12:34:56"},
   };
   TClockView view(TRect(0, 0, 9, 1), true);
   for (const Case& c : cases) EXPECT_EQ(view.FormatTime(c.hour, c.minute, c.second), c.text);
@@ -54,16 +57,15 @@ TEST_F(ClockViewTest, RedrawsOncePerChangedSecond) {
     const char* shown;
   };
   const Step steps[] = {
-      {9, 4, 59, 0, true, "09:04:59 "},   // the first call always redraws
-      {9, 4, 59, 50, false, "09:04:59 "},
-      {9, 4, 59, 99, false, "09:04:59 "},
-      {9, 5, 0, 0, true, "09:05:00 "},    // 59 -> 0
-      {9, 5, 0, 10, false, "09:05:00 "},
-      {9, 5, 1, 0, true, "09:05:01 "},
-      {9, 5, 3, 0, true, "09:05:03 "},    // a skipped second
+      {9, 4, 59, 0, true, "09:04:59 "},  // the first call always redraws
+      {9, 4, 59, 50, false, "09:04:59 "}, {9, 4, 59, 99, false, "09:04:59 "},
+      {9, 5, 0, 0, true, "09:05:00 "},  // 59 -> 0
+      {9, 5, 0, 10, false, "09:05:00 "},  {9, 5, 1, 0, true, "09:05:01 "},
+      {9, 5, 3, 0, true, "09:05:03 "},  // a skipped second
   };
   for (const Step& s : steps) {
-    SCOPED_TRACE(testing::Message() << s.hour << ":" << s.minute << ":" << s.second << "." << s.hundredths);
+    SCOPED_TRACE(testing::Message()
+                 << s.hour << ":" << s.minute << ":" << s.second << "." << s.hundredths);
     clock.SetTime(s.hour, s.minute, s.second, s.hundredths);
     int before = view->Draws;
     view->Update();
@@ -94,8 +96,9 @@ TEST_F(ClockViewTest, ToggleModeShowsTheFreeMemoryFromTheNextSecond) {
   ASSERT_FALSE(view->Text.empty());
   EXPECT_LE(view->Text.size(), TClockView::kMaxText);
   EXPECT_LE(view->Text.size(), 9u) << view->Text;  // the clock's nine columns
-  EXPECT_TRUE(std::all_of(view->Text.begin(), view->Text.end() - 1, [](char c) { return c >= '0' && c <= '9'; }))
-      << view->Text;
+  EXPECT_TRUE(std::all_of(view->Text.begin(), view->Text.end() - 1, [](char c) {
+    return c >= '0' && c <= '9';
+  })) << view->Text;
   EXPECT_EQ(Shown().substr(0, view->Text.size()), view->Text);
 
   view->ToggleMode();

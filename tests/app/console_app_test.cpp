@@ -2,6 +2,8 @@
 // the terminal colour, the command dispatch, the idle rebuild of the bars and
 // what it leaves on disk at exit. Each test runs in an empty directory with a
 // pseudo-terminal as COM2.
+#include "app/console_app.h"
+
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
@@ -10,31 +12,30 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tv/check_menu_bar.h"
 #include "app/clock_view.h"
 #include "batch/batch_interpreter.h"
-#include "core/commands.h"
-#include "app/console_app.h"
-#include "terminal/screen_window.h"
-#include "terminal/term_device.h"
-#include "terminal/term_screen.h"
-#include "terminal/term_reply.h"
-#include "terminal/term_window.h"
-#include "terminal/answer_back.h"
-#include "core/program_state.h"
-#include "core/link_mode.h"
 #include "core/batch_state.h"
+#include "core/commands.h"
+#include "core/link_mode.h"
+#include "core/program_state.h"
 #include "core/saver_state.h"
 #include "serial/com_mode.h"
+#include "terminal/answer_back.h"
+#include "terminal/screen_window.h"
+#include "terminal/term_device.h"
+#include "terminal/term_reply.h"
+#include "terminal/term_screen.h"
+#include "terminal/term_window.h"
 #include "tests/app/box_app.h"
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/tv_fixture.h"
-#include "tv/menu.h"
-#include "tv/menu_bar.h"
+#include "tv/check_menu_bar.h"
 #include "tv/desktop.h"
 #include "tv/edit_window.h"
-#include "tv/file_editor.h"
 #include "tv/event_queue.h"
+#include "tv/file_editor.h"
+#include "tv/menu.h"
+#include "tv/menu_bar.h"
 #include "tv/screen.h"
 #include "tv/status_line.h"
 
@@ -99,7 +100,10 @@ class ConsoleAppTest : public TempDirTest {
 };
 
 TEST_F(ConsoleAppTest, ColourOptionAdjustsTheCyanWindowEntriesOfThePalette) {
-  struct Case { std::vector<std::string> args; std::uint8_t e16, e17, e18, e21; };
+  struct Case {
+    std::vector<std::string> args;
+    std::uint8_t e16, e17, e18, e21;
+  };
   for (const Case& c : {Case{{}, 0x37, 0x3F, 0x3F, 0x3E}, Case{{"C=30"}, 0x17, 0x1F, 0x1F, 0x1E},
                         Case{{"C=$30"}, 0x37, 0x3F, 0x3F, 0x30}}) {
     ResetProgramState();
@@ -198,9 +202,14 @@ TEST_F(ConsoleAppTest, BatchStatusOpensTheBatchDialogOrPausesResumesAndCancelsTh
 // The terminal's keypad sends its own keys only while a VAX host has asked
 // for the keypad's application mode, and goes back when either changes.
 TEST_F(ConsoleAppTest, TheTerminalKeypadTransmitsWhileTheVaxHostWantsApplicationKeys) {
-  struct Case { std::uint8_t linkMode; bool keypadApp, transmit; };
-  const Case cases[] = {{kLinkVax, true, true}, {kLinkMmc, true, false},
-                        {kLinkVax, false, false}, {kLinkMpt, false, false}};
+  struct Case {
+    std::uint8_t linkMode;
+    bool keypadApp, transmit;
+  };
+  const Case cases[] = {{kLinkVax, true, true},
+                        {kLinkMmc, true, false},
+                        {kLinkVax, false, false},
+                        {kLinkMpt, false, false}};
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.linkMode} << " " << c.keypadApp);
@@ -227,7 +236,10 @@ TEST_F(ConsoleAppTest, AnEnquiryIsOwedNotPostedAndTheBatchGoesOn) {
 
 TEST_F(ConsoleAppTest, TheClockIsUpdatedOnlyWhileNoSaverIsOnTheScreen) {
   Start();
-  struct Case { std::uint8_t saverState; bool updated; };
+  struct Case {
+    std::uint8_t saverState;
+    bool updated;
+  };
   int second = 0;
   for (Case c : {Case{0, true}, Case{1, true}, Case{2, true}, Case{3, false}, Case{4, false}}) {
     SCOPED_TRACE(int{c.saverState});
@@ -267,7 +279,8 @@ TEST_F(ConsoleAppTest, TheSaverTakesTheScreenAfterFiveQuietMinutesAndTheEndingKe
   app->GetEvent(e);  // the saver goes; the quiet pass begins a new period
   EXPECT_EQ(SaverState, 1);
   TBoxApp::Picture after = TBoxApp::Screen();
-  EXPECT_TRUE(std::equal(after.begin() + 1, after.end(), before.begin() + 1));  // the clock moved on
+  EXPECT_TRUE(
+      std::equal(after.begin() + 1, after.end(), before.begin() + 1));  // the clock moved on
   EXPECT_FALSE(TScreen::CursorOff);
 }
 
@@ -294,9 +307,9 @@ TEST_F(ConsoleAppTest, NothingDrawsOverARunningSaverAndANewTerminalSizeEndsIt) {
     app->GetEvent(e);
     EXPECT_EQ(RefreshFlags, 0) << "the status line was rebuilt";
     TBoxApp::Picture shown = TBoxApp::Screen();
-    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](const std::string& row) {
-      return row == std::string(80, ' ');
-    })) << "drawn over the saver at second " << second;
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(),
+                            [](const std::string& row) { return row == std::string(80, ' '); }))
+        << "drawn over the saver at second " << second;
   }
 
   platform_.ResizeTerminal(100, 40);

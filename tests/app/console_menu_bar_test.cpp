@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/commands.h"
-#include "core/program_state.h"
 #include "app/radio_checks.h"
 #include "core/batch_state.h"
+#include "core/commands.h"
+#include "core/program_state.h"
 #include "tests/tv/test_app.h"
 #include "tests/tv/tv_fixture.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/program_state.h"
-#include "core/batch_state.h"
 #include "tests/tv/test_app.h"
 #include "tests/tv/tv_fixture.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
 #include "core/batch_state.h"
+#include "core/program_state.h"
 #include "platform/fake/fake_clock.h"
 
 namespace {
@@ -129,7 +129,8 @@ TEST_F(IdleTimersTest, IdleWaitMillis) {
   const Case cases[] = {
       {"nothing pending", kBatchIdle, 0, false, 0, At(12, 0, 0, 37), -1},
       {"a WAIT: the next second", kBatchRunning, 50000, false, 0, At(12, 0, 0, 37), 630},
-      {"a WAIT holds a matched prompt back", kBatchRunning, 50000, true, 100, At(12, 0, 0, 37), 630},
+      {"a WAIT holds a matched prompt back", kBatchRunning, 50000, true, 100, At(12, 0, 0, 37),
+       630},
       {"a prompt before midnight", kBatchRunning, 0, true, 8640040, At(23, 59, 59, 90), 510},
       {"the same prompt after midnight", kBatchRunning, 0, true, 8640040, At(0, 0, 0, 30), 110},
       {"a prompt that is due", kBatchRunning, 0, true, 100000, At(0, 16, 40, 50), 0},

@@ -31,7 +31,8 @@ TEST(HandleProgramArguments, EndsOnlyForHelpVersionBadLinesAndUnknownLongOptions
   };
   for (const Case& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(HandleProgramArguments(c.args, ConsoleProgramInfo(), out, err), c.status) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(HandleProgramArguments(c.args, ConsoleProgramInfo(), out, err), c.status)
+        << ::testing::PrintToString(c.args);
     EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
     EXPECT_NE(err.str().find(c.err), std::string::npos) << err.str();
     if (*c.out == '\0') {
@@ -47,8 +48,8 @@ TEST(HandleProgramArguments, HelpNamesEveryStartupOptionVariableAndFile) {
   std::ostringstream out, err;
   HandleProgramArguments({"--help"}, ConsoleProgramInfo(), out, err);
   for (const char* word : {"B:", "C:", "D:", "X+", "KORVELT_COM1", "KORVELT_COM2", "KORVELT_PRN",
-                           "KORVELT_ANSWERBACK", "COMSPEC", "KORVELT.CFG", "KORVELT.HIS", "KORVELT.ANS",
-                           "README.TXT", "--version", "--line", "telnet:", "exec:"})
+                           "KORVELT_ANSWERBACK", "COMSPEC", "KORVELT.CFG", "KORVELT.HIS",
+                           "KORVELT.ANS", "README.TXT", "--version", "--line", "telnet:", "exec:"})
     EXPECT_NE(out.str().find(word), std::string::npos) << word;
 }
 

@@ -39,12 +39,19 @@ TEST_F(StandardBoxesTest, EachBoxShowsItsLinesCentred) {
   const Case cases[] = {
       {"error text", [] { ShowError("Can`t find"); }, {"Can`t find"}},
       {"error text with further centred lines",
-       [] { ShowError(std::string("Can`t find") + "\r\x03" "\r\x03" "C:\\TOOLS\\EDIT.EXE"); },
+       [] {
+         ShowError(std::string("Can`t find") +
+                   "\r\x03"
+                   "\r\x03"
+                   "C:\\TOOLS\\EDIT.EXE");
+       },
        {"Can`t find", "", "C:\\TOOLS\\EDIT.EXE"}},
       {"video mode", [] { ShowVideoModeError(); }, {"Videomode not availible!"}},
-      {"no S12-Zentrix", [] { ShowNoZentrix(); },
+      {"no S12-Zentrix",
+       [] { ShowNoZentrix(); },
        {"Can`t find S12-Zentrix", "", "Please check \"Options/Directories\""}},
-      {"user keys busy", [] { ShowUserKeysBusy(); },
+      {"user keys busy",
+       [] { ShowUserKeysBusy(); },
        {"Userkeys not availible!", "NIGHT.SBT is still running"}},
   };
   for (const Case& c : cases) {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "tv/check_menu_bar.h"
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "tests/app/box_app.h"
 #include "tests/tv/tv_fixture.h"
+#include "tv/check_menu_bar.h"
 #include "tv/desktop.h"
 #include "tv/screen.h"
 #include "tv/status_line.h"
@@ -94,7 +94,8 @@ TEST_F(VideoModesTest, TheScreenFollowsTheTerminalWithinTheModeSet) {
     TPoint size;
   };
   const Case cases[] = {
-      {80, 50, {80, 43}}, {82, 43, {82, 43}}, {134, 60, {134, 43}}, {100, 24, {100, 24}}, {70, 30, {80, 30}},
+      {80, 50, {80, 43}},   {82, 43, {82, 43}}, {134, 60, {134, 43}},
+      {100, 24, {100, 24}}, {70, 30, {80, 30}},
   };
   Start(50);
   ASSERT_TRUE(SetScreenMode(0x1103));

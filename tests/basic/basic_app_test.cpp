@@ -2,6 +2,8 @@
 // KORVELT.CFG, the link-mode and batch-pause commands of the two editions,
 // and the 1084-byte record written at exit. Each test runs in an empty
 // directory with a pseudo-terminal as COM2.
+#include "basic/basic_app.h"
+
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
@@ -9,14 +11,13 @@
 #include <cstdlib>
 #include <memory>
 
-#include "basic/basic_app.h"
 #include "basic/basic_config_file.h"
 #include "core/basic_commands.h"
-#include "core/commands.h"
 #include "core/batch_state.h"
+#include "core/commands.h"
 #include "core/edition.h"
-#include "core/program_state.h"
 #include "core/link_mode.h"
+#include "core/program_state.h"
 #include "terminal/term_window.h"
 #include "tests/support/temp_dir_fixture.h"
 #include "tests/tv/tv_fixture.h"
@@ -147,7 +148,8 @@ TEST_F(BasicAppTest, AReadyBatchWaitsForAnOpenDialogWithoutKeepingTheLoopBusy) {
 TEST_F(BasicAppTest, TheFullConsolesCommandsAreNotDispatched) {
   Start(TEdition::Basic1010);
   const std::uint16_t saver = Config.SaverChoice;
-  for (std::uint16_t command : {std::uint16_t{cmLifeSaver}, std::uint16_t{cmAntSaver}, std::uint16_t{cmRandomSaver}}) {
+  for (std::uint16_t command :
+       {std::uint16_t{cmLifeSaver}, std::uint16_t{cmAntSaver}, std::uint16_t{cmRandomSaver}}) {
     Handle(command);
     EXPECT_EQ(Config.SaverChoice, saver) << command;
   }

@@ -10,8 +10,8 @@
 #include "basic/basic_status_line.h"
 #include "core/batch_state.h"
 #include "core/edition.h"
-#include "core/program_state.h"
 #include "core/link_mode.h"
+#include "core/program_state.h"
 #include "tests/tv/tv_fixture.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(BasicBarsTest, TheMenuBarMarksTheComModeTheSaverAndTheVideoCommand) {
   std::unique_ptr<TCheckMenuBar> bar(BuildBasicMenuBar(TRect(0, 0, 80, 25)));
   SetBasicRadioChecks(*bar);
   for (std::uint16_t marked : {0xFF80, 1016, 1516}) EXPECT_TRUE(bar->IsChecked(marked)) << marked;
-  for (std::uint16_t unmarked : {0xFF90, 1014, 1015, 1510}) EXPECT_FALSE(bar->IsChecked(unmarked)) << unmarked;
+  for (std::uint16_t unmarked : {0xFF90, 1014, 1015, 1510})
+    EXPECT_FALSE(bar->IsChecked(unmarked)) << unmarked;
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(BasicConfigFileTest, ARecordIsReadAndWrittenBackWithItsUnusedAreas) {
   Bytes written = ReadFile(kConfigFileName);
   ASSERT_EQ(written.size(), kBasicConfigSize);
   EXPECT_EQ(Mode(kConfigFileName), mode) << "the file keeps its permissions";
-  TBasicConfigRec back = DecodeBasicConfig(std::span<const std::uint8_t, kBasicConfigSize>(written.data(), kBasicConfigSize));
+  TBasicConfigRec back = DecodeBasicConfig(
+      std::span<const std::uint8_t, kBasicConfigSize>(written.data(), kBasicConfigSize));
   EXPECT_EQ(back.ComMode, 0xFF90);
   EXPECT_TRUE(back.LogActive);
   EXPECT_EQ(back.RefreshFlags, 1);

@@ -119,7 +119,7 @@ TEST(BasicConfigRecTest, DamagedValuesBecomeOnesTheBasicBuildHas) {
   };
   const Case cases[] = {
       {0, 1014, kLinkMmc, 1014}, {1, 1015, kLinkMpt, 1015}, {2, 1017, kLinkMmc, 1016},
-      {200, 0, kLinkMmc, 1016}, {1, 1023, kLinkMpt, 1016},
+      {200, 0, kLinkMmc, 1016},  {1, 1023, kLinkMpt, 1016},
   };
   for (const Case& c : cases) {
     TBasicConfigRec rec;

@@ -50,10 +50,9 @@ TEST_F(BasicTransmitTest, TypedLinesEndAsTheLinkModeSays) {
     const char* bytes;
   };
   const Case cases[] = {
-      {kLinkMmc, "abc\r", "ABC"},       // Enter sends nothing at all
-      {kLinkMmc, "abc;", "ABC;"},       // nor after ";"
-      {kLinkMpt, "abc\r", "ABC\r"},
-      {kLinkMpt, "abc;", "ABC;\r"},     // every terminator ends the line
+      {kLinkMmc, "abc\r", "ABC"},                                  // Enter sends nothing at all
+      {kLinkMmc, "abc;", "ABC;"},                                  // nor after ";"
+      {kLinkMpt, "abc\r", "ABC\r"}, {kLinkMpt, "abc;", "ABC;\r"},  // every terminator ends the line
       {kLinkMpt, "dsp?", "DSP?\r"},
   };
   for (const Case& c : cases) {
@@ -88,7 +87,8 @@ TEST_F(BasicTransmitTest, ABatchLineOf200CharactersGoesOutIn80CharacterPiecesWit
     Config.LinkMode = c.mode;
     StartBatch(line + "\r\n");
     Command(evTermCommand, cmBasicBatchStep);
-    EXPECT_EQ(Sent(), std::string(80, 'A') + c.end + std::string(80, 'B') + c.end + std::string(40, 'C') + c.end);
+    EXPECT_EQ(Sent(), std::string(80, 'A') + c.end + std::string(80, 'B') + c.end +
+                          std::string(40, 'C') + c.end);
     EXPECT_EQ(transcript.find('<'), std::string::npos) << "no pause: " << transcript;
     BasicBatchEnd();
   }
@@ -113,7 +113,8 @@ TEST_F(BasicTransmitTest, ABatchSendsEveryLineAsItIsAndEndsAtTheEndOfTheFile) {
 TEST_F(BasicTransmitTest, StatusLineCommandsSendTheirTexts) {
   Config.MmcPassword.Assign("secret");
   const std::string request = "\r\nPASSWORD: ";  // PSW sends at once
-  window->Device->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(request.data()), request.size());
+  window->Device->ReceiveBytes(reinterpret_cast<const std::uint8_t*>(request.data()),
+                               request.size());
   struct Case {
     std::uint8_t mode;
     std::uint16_t command;
@@ -160,7 +161,8 @@ TEST_F(BasicTransmitTest, TheAnswerBackGoesOutWhenDueWithoutAWait) {
 
 TEST_F(BasicTransmitTest, TheFullBuildsCommandsWithTheSameNumbersSendNothing) {
   Config.LinkMode = kLinkMpt;
-  TEvent event = Command(evTermCommand, cmBasicBatchPause);  // 1018, once the full build's answer-back
+  TEvent event =
+      Command(evTermCommand, cmBasicBatchPause);  // 1018, once the full build's answer-back
   EXPECT_NE(event.what, evNothing) << "left for the application";
   EXPECT_EQ(Sent(), "");
 }

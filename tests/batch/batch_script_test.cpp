@@ -90,8 +90,10 @@ const std::vector<TField>& Fields() {
       {"PromptDelay0", [] { return long{PromptDelays[0]}; }},
       {"PromptDelay3", [] { return long{PromptDelays[3]}; }},
       {"OpenFiles",
-       [] { return static_cast<long>(std::count_if(BatchFiles.begin(), BatchFiles.end(),
-                                                    [](const TBatchFile& f) { return f.IsOpen(); })); }},
+       [] {
+         return static_cast<long>(std::count_if(BatchFiles.begin(), BatchFiles.end(),
+                                                [](const TBatchFile& f) { return f.IsOpen(); }));
+       }},
   };
   return fields;
 }
@@ -234,7 +236,8 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
     std::vector<std::string> shown;
     shown.swap(ErrorBoxes);
     if (shown.size() == 1 && shown.front() == want) return std::nullopt;
-    return std::to_string(shown.size()) + " boxes" + (shown.empty() ? "" : ", first " + Escape(shown.front()));
+    return std::to_string(shown.size()) + " boxes" +
+           (shown.empty() ? "" : ", first " + Escape(shown.front()));
   }
   std::optional<std::string> Log(std::string_view args) {
     Config.LogMode = args.empty() ? 0 : 1;
@@ -259,18 +262,29 @@ class BatchScriptTest : public TransmitTest, public ::testing::WithParamInterfac
 
   static const TScriptDirectives<BatchScriptTest>& Directives() {
     static const TScriptDirectives<BatchScriptTest> table = {
-        {"bytes", &BatchScriptTest::Bytes},   {"link", &BatchScriptTest::Link},
-        {"password", &BatchScriptTest::Password}, {"time", &BatchScriptTest::Time},
-        {"advance", &BatchScriptTest::Advance}, {"start", &BatchScriptTest::Start},
-        {"idle", &BatchScriptTest::Idle},     {"run", &BatchScriptTest::Run},
-        {"recv", &BatchScriptTest::Recv},     {"line", &BatchScriptTest::Line},
-        {"paced", &BatchScriptTest::Paced},   {"force", &BatchScriptTest::Force},
-        {"esc", &BatchScriptTest::Esc},       {"batchstatus", &BatchScriptTest::StatusItem},
-        {"state", &BatchScriptTest::State},   {"status", &BatchScriptTest::Status},
-        {"expect", &BatchScriptTest::Expect}, {"error", &BatchScriptTest::Error},
+        {"bytes", &BatchScriptTest::Bytes},
+        {"link", &BatchScriptTest::Link},
+        {"password", &BatchScriptTest::Password},
+        {"time", &BatchScriptTest::Time},
+        {"advance", &BatchScriptTest::Advance},
+        {"start", &BatchScriptTest::Start},
+        {"idle", &BatchScriptTest::Idle},
+        {"run", &BatchScriptTest::Run},
+        {"recv", &BatchScriptTest::Recv},
+        {"line", &BatchScriptTest::Line},
+        {"paced", &BatchScriptTest::Paced},
+        {"force", &BatchScriptTest::Force},
+        {"esc", &BatchScriptTest::Esc},
+        {"batchstatus", &BatchScriptTest::StatusItem},
+        {"state", &BatchScriptTest::State},
+        {"status", &BatchScriptTest::Status},
+        {"expect", &BatchScriptTest::Expect},
+        {"error", &BatchScriptTest::Error},
         {"linestate", &BatchScriptTest::LineState},
-        {"warning", &BatchScriptTest::Warning}, {"log", &BatchScriptTest::Log},
-        {"symlink", &BatchScriptTest::Symlink}, {"hardlink", &BatchScriptTest::Hardlink},
+        {"warning", &BatchScriptTest::Warning},
+        {"log", &BatchScriptTest::Log},
+        {"symlink", &BatchScriptTest::Symlink},
+        {"hardlink", &BatchScriptTest::Hardlink},
     };
     return table;
   }
@@ -289,8 +303,10 @@ TEST_P(BatchScriptTest, Runs) {
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (batchFile) {
-      if (line == "end") batchFile.reset();
-      else *batchFile << Unescape(line) << "\r\n";
+      if (line == "end")
+        batchFile.reset();
+      else
+        *batchFile << Unescape(line) << "\r\n";
       continue;
     }
     if (line.empty() || line.front() == '#') continue;
@@ -304,7 +320,8 @@ TEST_P(BatchScriptTest, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BatchScriptTest,
-                         ::testing::ValuesIn(ScriptFiles(fs::path(KORVELT_SOURCE_DIR) / "tests/data/batch")),
+                         ::testing::ValuesIn(ScriptFiles(fs::path(KORVELT_SOURCE_DIR) /
+                                                         "tests/data/batch")),
                          ScriptTestName);
 
 }  // namespace

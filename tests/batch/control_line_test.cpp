@@ -1,7 +1,7 @@
 // Control lines cut into command word and argument, and their numbers.
-#include <gtest/gtest.h>
-
 #include "batch/control_line.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -42,9 +42,11 @@ TEST_F(ProgramDataTest, ChoosesTheWorkingCopyThenTheInstalledOneThenTheBareName)
     fs::remove("KORVELT.ANS");
     const fs::path bin = MakePrefix(c.installed);
     if (c.local) WriteFile("KORVELT.ANS", {'l'});
-    const std::string path = ProgramDataPath("KORVELT.ANS", c.exeKnown ? std::optional(bin) : std::nullopt);
+    const std::string path =
+        ProgramDataPath("KORVELT.ANS", c.exeKnown ? std::optional(bin) : std::nullopt);
     if (c.wantInstalled)
-      EXPECT_TRUE(fs::equivalent(path, "prefix/share/korvelt/KORVELT.ANS")) << c.what << ": " << path;
+      EXPECT_TRUE(fs::equivalent(path, "prefix/share/korvelt/KORVELT.ANS"))
+          << c.what << ": " << path;
     else
       EXPECT_EQ(path, "KORVELT.ANS") << c.what;
   }

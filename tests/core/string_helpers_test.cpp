@@ -11,10 +11,8 @@ TEST(StringHelpersTest, TrimAndPad) {
     std::string trimmed, padLeft5, padRight5;
   };
   const Case cases[] = {
-      {"  ab  ", "ab", "  ab  ", "  ab  "},
-      {"ab", "ab", "...ab", "ab..."},
-      {"", "", ".....", "....."},
-      {"    ", "", ".    ", "    ."},
+      {"  ab  ", "ab", "  ab  ", "  ab  "}, {"ab", "ab", "...ab", "ab..."},
+      {"", "", ".....", "....."},           {"    ", "", ".    ", "    ."},
       {" a b ", "a b", " a b ", " a b "},
   };
   for (const Case& c : cases) {

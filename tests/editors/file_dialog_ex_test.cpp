@@ -158,7 +158,7 @@ TEST(FileCollectionEx, ParentFirstDrivesAfterDirectoriesOtherwiseByName) {
       {rec("zdir", faDirectory), rec("A:", drive), -1},
       {rec("B:", drive), rec("C:", drive), -1},
       {rec("Zeta", faDirectory), rec("alpha", faDirectory), -1},  // byte order: capitals first
-      {rec("file", faArchive), rec("dir", faDirectory), 1},  // files and directories alike
+      {rec("file", faArchive), rec("dir", faDirectory), 1},       // files and directories alike
   };
   TFileCollectionEx list(5, 5);
   for (const Case& c : cases)

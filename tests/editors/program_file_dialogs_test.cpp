@@ -1,7 +1,7 @@
 // Where the Logfile, Batchfile and UserKeyfile dialogs start, and their patterns.
-#include <gtest/gtest.h>
-
 #include "editors/program_file_dialogs.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -23,8 +23,9 @@ TEST(RescueFileNameTest, SavBehindTheWholeNameAndTheNumberBeforeIt) {
     int number;
     const char* rescue;
   };
-  for (Case c : {Case{"/logs/NIGHT.MCS", 0, "/logs/NIGHT.MCS.SAV"}, Case{"/logs/NIGHT.MCS", 2, "/logs/NIGHT.MCS.2.SAV"},
-                 Case{"", 0, "UNTITLED.SAV"}, Case{"", 1, "UNTITLED.1.SAV"}, Case{"notes", 0, "notes.SAV"}}) {
+  for (Case c : {Case{"/logs/NIGHT.MCS", 0, "/logs/NIGHT.MCS.SAV"},
+                 Case{"/logs/NIGHT.MCS", 2, "/logs/NIGHT.MCS.2.SAV"}, Case{"", 0, "UNTITLED.SAV"},
+                 Case{"", 1, "UNTITLED.1.SAV"}, Case{"notes", 0, "notes.SAV"}}) {
     EXPECT_EQ(RescueFileName(c.fileName, c.number), c.rescue) << c.fileName << " " << c.number;
   }
 }
@@ -36,13 +37,18 @@ TEST(RescueFallbackDirsTest, WorkingDirectoryThenHomeThenTmp) {
     const char* home;  // nullptr: unset
     std::vector<std::string> dirs;
   };
-  for (const Case& c : {Case{"/home/op", {"", "/home/op", "/tmp"}}, Case{"", {"", "/tmp"}}, Case{nullptr, {"", "/tmp"}}}) {
-    if (c.home != nullptr) setenv("HOME", c.home, 1);
-    else unsetenv("HOME");
+  for (const Case& c : {Case{"/home/op", {"", "/home/op", "/tmp"}}, Case{"", {"", "/tmp"}},
+                        Case{nullptr, {"", "/tmp"}}}) {
+    if (c.home != nullptr)
+      setenv("HOME", c.home, 1);
+    else
+      unsetenv("HOME");
     EXPECT_EQ(RescueFallbackDirs(), c.dirs) << (c.home != nullptr ? c.home : "unset");
   }
-  if (had) setenv("HOME", saved.c_str(), 1);
-  else unsetenv("HOME");
+  if (had)
+    setenv("HOME", saved.c_str(), 1);
+  else
+    unsetenv("HOME");
 }
 
 TEST(RescueNoteTest, SaysWhereTheTextWentOrThatItIsLost) {
@@ -50,10 +56,14 @@ TEST(RescueNoteTest, SaysWhereTheTextWentOrThatItIsLost) {
     TRescue rescue;
     const char* note;
   };
-  for (const Case& c : {Case{{"/logs/NIGHT.MCS", "NIGHT.MCS.SAV"}, "unsaved text of /logs/NIGHT.MCS rescued in NIGHT.MCS.SAV"},
-                        Case{{"", "/tmp/UNTITLED.SAV"}, "unsaved untitled text rescued in /tmp/UNTITLED.SAV"},
-                        Case{{"/logs/NIGHT.MCS", ""}, "unsaved text of /logs/NIGHT.MCS lost: no rescue file could be written"},
-                        Case{{"/logs/\x1b]2;x\a", ""}, "unsaved text of /logs/?]2;x? lost: no rescue file could be written"}}) {
+  for (const Case& c :
+       {Case{{"/logs/NIGHT.MCS", "NIGHT.MCS.SAV"},
+             "unsaved text of /logs/NIGHT.MCS rescued in NIGHT.MCS.SAV"},
+        Case{{"", "/tmp/UNTITLED.SAV"}, "unsaved untitled text rescued in /tmp/UNTITLED.SAV"},
+        Case{{"/logs/NIGHT.MCS", ""},
+             "unsaved text of /logs/NIGHT.MCS lost: no rescue file could be written"},
+        Case{{"/logs/\x1b]2;x\a", ""},
+             "unsaved text of /logs/?]2;x? lost: no rescue file could be written"}}) {
     EXPECT_EQ(RescueNote(c.rescue), c.note);
   }
 }
@@ -96,8 +106,8 @@ TEST_F(RescueFilesTest, EveryModifiedTextGoesToAFileOfItsOwn) {
   // The front window first: the last one inserted.
   std::vector<std::string> written;
   for (const TRescue& r : rescues) written.push_back(r.Written);
-  EXPECT_EQ(written, (std::vector<std::string>{(dir / "logs/NIGHT.MCS.1.SAV").string(), "UNTITLED.SAV",
-                                               "UNTITLED.1.SAV"}));
+  EXPECT_EQ(written, (std::vector<std::string>{(dir / "logs/NIGHT.MCS.1.SAV").string(),
+                                               "UNTITLED.SAV", "UNTITLED.1.SAV"}));
   EXPECT_EQ(rescues[0].FileName, (dir / "logs/NIGHT.MCS").string());
   EXPECT_EQ(rescues[1].FileName, "");
   EXPECT_EQ(ReadText("UNTITLED.1.SAV"), "first\r\nlines");
@@ -108,7 +118,8 @@ TEST_F(RescueFilesTest, EveryModifiedTextGoesToAFileOfItsOwn) {
   for (const std::string& name : written) EXPECT_EQ(Mode(name), 0600u) << name;
   std::set<std::string> names;
   for (const auto& e : fs::directory_iterator(".")) names.insert(e.path().filename());
-  EXPECT_EQ(names, (std::set<std::string>{"logs", "UNTITLED.SAV", "UNTITLED.1.SAV"})) << "no clipboard rescue";
+  EXPECT_EQ(names, (std::set<std::string>{"logs", "UNTITLED.SAV", "UNTITLED.1.SAV"}))
+      << "no clipboard rescue";
 }
 
 // The file's own directory, then three fallbacks (standing for the working
@@ -145,14 +156,16 @@ TEST_F(RescueFilesTest, APlaceThatTakesNoFileSendsTheRescueToTheNext) {
       }
       fs::create_directory(place);
       if (c.places[i] == AllNamesTaken)
-        for (int n = 0; n <= 99; ++n) WriteText((place / RescueFileName("NOTES.TXT", n)).string(), "taken");
+        for (int n = 0; n <= 99; ++n)
+          WriteText((place / RescueFileName("NOTES.TXT", n)).string(), "taken");
       if (c.places[i] == LinkAtTheName) {
         WriteText((root / "victim").string(), "victim");
         fs::create_symlink(root / "victim", place / "NOTES.TXT.SAV");
       }
     }
-    std::string written = WriteRescueFile((root / "own/NOTES.TXT").string(), "typed\nlines",
-                                          {(root / "work").string(), (root / "home").string(), (root / "tmp").string()});
+    std::string written = WriteRescueFile(
+        (root / "own/NOTES.TXT").string(), "typed\nlines",
+        {(root / "work").string(), (root / "home").string(), (root / "tmp").string()});
     std::string expected = *c.expected != '\0' ? (root / c.expected).string() : "";
     EXPECT_EQ(written, expected) << c.what;
     if (!written.empty()) {
@@ -185,8 +198,8 @@ TEST_F(RescueFilesTest, ANameBeyondAsciiIsRescuedBesideItsFileOnTheDisk) {
   rescue.Written = WriteRescueFile(rescue.FileName, "text", {""});
   EXPECT_EQ(rescue.Written, (dir / "J\xc3\xbcrgen/NOTES.TXT.SAV").string());
   EXPECT_EQ(ReadText(dir / "J\xc3\xbcrgen/NOTES.TXT.SAV"), "text");
-  EXPECT_EQ(RescueNote(rescue), "unsaved text of " + (dir / "J\xc3\xbcrgen/NOTES.TXT").string() + " rescued in " +
-                                    rescue.Written);
+  EXPECT_EQ(RescueNote(rescue), "unsaved text of " + (dir / "J\xc3\xbcrgen/NOTES.TXT").string() +
+                                    " rescued in " + rescue.Written);
 }
 
 }  // namespace

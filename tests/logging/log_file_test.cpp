@@ -80,7 +80,8 @@ TEST_F(LogFileTest, HeldLinesGoToTheFileTogetherAtWriteHeld) {
     log.LogLine(line);
     logged += line.size() + 2;
   }
-  EXPECT_GT(ReadText("run.log").size(), TLogFile::kHeldMax) << "a pass's lines are bounded in memory";
+  EXPECT_GT(ReadText("run.log").size(), TLogFile::kHeldMax)
+      << "a pass's lines are bounded in memory";
   log.LogLine("LAST");
   log.WriteHeld();
   EXPECT_TRUE(ReadText("run.log").ends_with("x\r\nLAST\r\n"));

@@ -1,9 +1,9 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,7 +105,8 @@ class SlowPrinterTest : public TempDirTest {
   // Writes lines at `now` until more than a page of them waits in the queue.
   void FillUp(platform::Printer& printer, std::int64_t now) {
     const std::string line(100, 'x');
-    for (int i = 0; i < 10000 && printer.Queued() <= kPage; ++i) ASSERT_TRUE(printer.Write(line, now));
+    for (int i = 0; i < 10000 && printer.Queued() <= kPage; ++i)
+      ASSERT_TRUE(printer.Write(line, now));
     ASSERT_GT(printer.Queued(), kPage);
   }
   static constexpr std::size_t kPage = 4096;

@@ -58,9 +58,10 @@ class ExternalToolsTest : public TempDirTest {
     std::filesystem::create_directories("tools");
     WriteScript(home + "/tools/list.sh", "pwd > \"" + home + "/tool.out\"\n");
     // The interpreter notes its directory and arguments, then runs what -c names.
-    WriteScript(home + "/shell.sh",
-                "{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > \"" + home + "/shell.out\"\n"
-                "[ \"$1\" = -c ] && exec /bin/sh -c \"$2\"\n");
+    WriteScript(home + "/shell.sh", "{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > \"" +
+                                        home +
+                                        "/shell.out\"\n"
+                                        "[ \"$1\" = -c ] && exec /bin/sh -c \"$2\"\n");
     setenv("COMSPEC", (home + "/shell.sh").c_str(), 1);
   }
   ~ExternalToolsTest() override {
@@ -96,7 +97,8 @@ TEST_F(ExternalToolsTest, AToolRunsInItsDirectoryWithItsFileNamedAfterMinusC) {
     std::filesystem::remove(home + "/tool.out");
     SetTool(3, "List", expand(c.FileName));
     RunTool(3, host);
-    EXPECT_EQ(Out("shell.out"), home + c.Dir + "\n[-c]\n[" + expand(c.Command) + "]\n") << c.FileName;
+    EXPECT_EQ(Out("shell.out"), home + c.Dir + "\n[-c]\n[" + expand(c.Command) + "]\n")
+        << c.FileName;
     EXPECT_EQ(Out("tool.out"), home + c.Dir + "\n") << c.FileName;
     EXPECT_EQ(std::filesystem::current_path().string(), home) << c.FileName;
     EXPECT_TRUE(host.Errors.empty()) << c.FileName << ": " << host.Errors.front();
@@ -141,7 +143,8 @@ TEST_F(ExternalToolsTest, AMissingDirectoryOrFileIsReportedBeforeAnythingRuns) {
     host.Errors.clear();
     SetTool(9, "T", name);
     RunTool(9, host);
-    EXPECT_EQ(host.Errors, std::vector<std::string>{CentredLines({"Can`t find", "", name})}) << name;
+    EXPECT_EQ(host.Errors, std::vector<std::string>{CentredLines({"Can`t find", "", name})})
+        << name;
     EXPECT_TRUE(host.Calls.empty()) << name;
     EXPECT_FALSE(std::filesystem::exists(home + "/shell.out")) << name;
     EXPECT_EQ(std::filesystem::current_path().string(), home) << name;
@@ -152,7 +155,8 @@ TEST_F(ExternalToolsTest, AMissingInterpreterIsReportedAfterTheFrameworkIsBack) 
   setenv("COMSPEC", (home + "/no-such-shell").c_str(), 1);
   SetTool(1, "List", "tools/list.sh");
   RunTool(1, host);
-  EXPECT_EQ(host.Errors, std::vector<std::string>{CentredLines({"Can`t find", "", "tools/list.sh"})});
+  EXPECT_EQ(host.Errors,
+            std::vector<std::string>{CentredLines({"Can`t find", "", "tools/list.sh"})});
   EXPECT_EQ(host.Calls, (std::vector<std::string>{"dispose", "ended", "create"}));
   EXPECT_FALSE(screen.Suspended());
   EXPECT_EQ(std::filesystem::current_path().string(), home);
@@ -172,7 +176,8 @@ TEST_F(ExternalToolsTest, AToolWithAnEmptyNameDoesNothing) {
 TEST_F(ExternalToolsTest, TheShellRunsWithTheTerminalHandedOverAndTheDirectoryKept) {
   WriteScript(home + "/shell.sh", "pwd > \"" + home + "/shell.out\"; echo \"[$#]\" >> \"" + home +
                                       "/shell.out\"; cd /\n"
-                                      "until [ -e \"" + home + "/running\" ]; do sleep 0.01; done\n");
+                                      "until [ -e \"" +
+                                      home + "/running\" ]; do sleep 0.01; done\n");
   testing::internal::CaptureStdout();
   RunShell(host);
   std::string written = testing::internal::GetCapturedStdout();
@@ -191,8 +196,8 @@ TEST(ToolDirectory, KeepsTheRootAndDropsTrailingSlashes) {
     const char* Dir;
   };
   const Case cases[] = {
-      {"/opt/tools/list.sh", "/opt/tools"}, {"list.sh", ""},       {"/list.sh", "/"},
-      {"tools///list.sh", "tools"},         {"a\\b\\c.exe", ""},    {"/x\\/y.sh", "/x\\"},
+      {"/opt/tools/list.sh", "/opt/tools"}, {"list.sh", ""},     {"/list.sh", "/"},
+      {"tools///list.sh", "tools"},         {"a\\b\\c.exe", ""}, {"/x\\/y.sh", "/x\\"},
   };
   for (const Case& c : cases) EXPECT_EQ(ToolDirectory(c.FileName), c.Dir) << c.FileName;
 }

@@ -18,7 +18,9 @@
 namespace {
 
 // A record as the dialog holds it: length byte, then the characters.
-std::string Record(const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; }
+std::string Record(const std::string& text) {
+  return std::string(1, static_cast<char>(text.size())) + text;
+}
 
 class MaskInputLineTest : public ControlTest {
  protected:
@@ -118,24 +120,39 @@ TEST_F(MaskInputLineTest, EditingKeys) {
   };
   using namespace platform;
   const Case cases[] = {
-      {"overwrite replaces the character under the cursor", "99999", "123",
-       {kbHome, kbRight, kbIns, '9'}, "193", 3, 3},
+      {"overwrite replaces the character under the cursor",
+       "99999",
+       "123",
+       {kbHome, kbRight, kbIns, '9'},
+       "193",
+       3,
+       3},
       {"insert puts it before", "99999", "123", {kbHome, kbRight, '9'}, "1923", 3, 3},
       {"Ctrl+Y empties, the cursor on the first placeholder", "-999", "123", {kbCtrlY}, "", 2, 1},
       {"End goes one past the last character", "99-99", "123", {kbEnd}, "123", 5, 4},
       {"End of a full field goes past the mask", "99-99", "1234", {kbEnd}, "1234", 6, 5},
       {"Left over a literal", "99-99", "123", {kbEnd, kbLeft}, "123", 4, 3},
       {"Left stops at the first character", "99-99", "123", {kbHome, kbLeft}, "123", 1, 1},
-      {"Right stops after the last character", "99999", "12", {kbHome, kbRight, kbRight, kbRight},
-       "12", 3, 3},
+      {"Right stops after the last character",
+       "99999",
+       "12",
+       {kbHome, kbRight, kbRight, kbRight},
+       "12",
+       3,
+       3},
       {"Backspace deletes before the cursor", "99-99", "123", {kbEnd, kbBack}, "12", 4, 3},
       {"Backspace at the start does nothing", "99999", "12", {kbHome, kbBack}, "12", 1, 1},
       {"Del deletes under the cursor", "99999", "123", {kbHome, kbDel}, "23", 1, 1},
       {"Del deletes a whole selection", "99999", "123", {kbDel}, "", 1, 1},
       {"typing replaces the selection", "99999", "123", {'7'}, "7", 2, 2},
       {"a refused character changes nothing", "99999", "123", {kbEnd, 'x'}, "123", 4, 4},
-      {"Ctrl+S and Ctrl+D are Left and Right", "99999", "123", {kbEnd, kbCtrlS, kbCtrlS, kbCtrlD},
-       "123", 3, 3},
+      {"Ctrl+S and Ctrl+D are Left and Right",
+       "99999",
+       "123",
+       {kbEnd, kbCtrlS, kbCtrlS, kbCtrlD},
+       "123",
+       3,
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,11 +243,8 @@ TEST_F(MaskInputLineTest, FormattingOptions) {
     std::string record;
   };
   const Case cases[] = {
-      {0, " AB  "},
-      {moRightJustify, "   AB"},
-      {moLeftJustify, "AB   "},
-      {moTrim, "AB"},
-      {moPassword, " AB  "},  // the record never holds the password characters
+      {0, " AB  "},   {moRightJustify, "   AB"}, {moLeftJustify, "AB   "},
+      {moTrim, "AB"}, {moPassword, " AB  "},  // the record never holds the password characters
   };
   for (const Case& c : cases) {
     TMaskInputLine* line = Focused("XXXXX");
@@ -260,7 +274,9 @@ TEST_F(MaskInputLineTest, ScrollsALongMaskAndShowsTheArrows) {
   Type("123456789012");
   EXPECT_EQ(line->CurPos, 13);
   EXPECT_EQ(line->FirstPos, 3);
-  EXPECT_EQ(Cells(*line), "\x11" "3456789012\x10");
+  EXPECT_EQ(Cells(*line),
+            "\x11"
+            "3456789012\x10");
   EXPECT_EQ(line->Cursor.x, 11);
   Key(platform::kbHome);
   EXPECT_EQ(line->FirstPos, 1);

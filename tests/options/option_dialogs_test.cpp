@@ -1,6 +1,8 @@
 // The Directories, S12-Userdata and Tools dialogs run on scripted keys: what
 // each shows, what OK, Esc and empty fields leave in Config, the password
 // behind asterisks, the tool names trimmed whatever the result.
+#include "options/option_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "core/commands.h"
 #include "core/program_state.h"
-#include "options/option_dialogs.h"
 #include "platform/key_codes.h"
 #include "tests/tv/control_fixture.h"
 #include "tv/history_list.h"
@@ -42,7 +43,8 @@ class OptionDialogsTest : public TvTest {
   // character, "\t" is Tab; then end (Enter or Esc).
   void Run(std::uint16_t command, const std::vector<std::string>& typed, std::uint16_t end) {
     for (const std::string& t : typed) {
-      if (t == "\t") script_.push_back(kbTab);
+      if (t == "\t")
+        script_.push_back(kbTab);
       else
         for (char c : t) script_.push_back(static_cast<std::uint8_t>(c));
     }
@@ -130,7 +132,9 @@ TEST_F(OptionDialogsTest, ThePasswordIsNeverShownAndOKStoresWhatWasTypedEvenNoth
     EXPECT_EQ((Opened + Typed).find("s3cret"), std::string::npos) << Opened;
     if (c.Typed.size() == 2) {
       EXPECT_EQ(Typed.find(c.Typed[1].substr(0, 3)), std::string::npos) << Typed;
-      EXPECT_NE(Typed.find(std::string(std::min<std::size_t>(c.Typed[1].size(), 12), '*')), std::string::npos) << Typed;
+      EXPECT_NE(Typed.find(std::string(std::min<std::size_t>(c.Typed[1].size(), 12), '*')),
+                std::string::npos)
+          << Typed;
     }
     EXPECT_EQ(Config.MmcPassword.Str(), c.Password);
   }

@@ -1,8 +1,5 @@
 #include "platform/child_process.h"
 
-#include "platform/signals.h"
-#include "tests/support/temp_files.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -14,6 +11,9 @@
 #include <string>
 #include <thread>
 #include <utility>
+
+#include "platform/signals.h"
+#include "tests/support/temp_files.h"
 
 namespace platform {
 namespace {
@@ -79,13 +79,15 @@ TEST(RunChild, ReportsWhyAProgramDidNotStart) {
 // that would not end by itself, even one that ignores SIGHUP.
 TEST(RunChild, EndsTheChildWhenTheCallbackSaysSo) {
   int calls = 0;
-  ChildResult hungUp = RunChild("/bin/sh", {"-c", "while :; do sleep 1; done"}, [&calls] { return ++calls < 3; }, 1);
+  ChildResult hungUp = RunChild(
+      "/bin/sh", {"-c", "while :; do sleep 1; done"}, [&calls] { return ++calls < 3; }, 1);
   EXPECT_EQ(hungUp.Status, 128 + SIGHUP);
   EXPECT_EQ(calls, 3);
   TTempDir dir;
   const std::string ready = dir.File("ready");
-  ChildResult killed = RunChild("/bin/sh", {"-c", "trap '' HUP; : > " + ready + "; while :; do sleep 1; done"},
-                                [&ready] { return !std::filesystem::exists(ready); }, 1);
+  ChildResult killed = RunChild(
+      "/bin/sh", {"-c", "trap '' HUP; : > " + ready + "; while :; do sleep 1; done"},
+      [&ready] { return !std::filesystem::exists(ready); }, 1);
   EXPECT_EQ(killed.Status, 128 + SIGKILL);
 }
 
@@ -117,7 +119,8 @@ TEST(RunChild, EndingTheChildEndsItsGroup) {
   };
   ChildResult ended = RunChild(
       "/bin/sh",
-      {"-c", "sleep 100 & echo $! > " + pids + "; (trap '' HUP; exec sleep 100) & echo $! >> " + pids + "; wait"},
+      {"-c", "sleep 100 & echo $! > " + pids + "; (trap '' HUP; exec sleep 100) & echo $! >> " +
+                 pids + "; wait"},
       [&] { return !bothStarted(); }, 1);
   EXPECT_EQ(ended.Status, 128 + SIGHUP);
   std::ifstream in(pids);
@@ -146,14 +149,18 @@ TEST(CommandInterpreter, TakesComspecThenShellThenBinSh) {
   std::string shell = savedShell != nullptr ? savedShell : "";
   for (const Case& c : cases) {
     for (auto [name, value] : {std::pair{"COMSPEC", c.Comspec}, std::pair{"SHELL", c.Shell}}) {
-      if (value != nullptr) setenv(name, value, 1);
-      else unsetenv(name);
+      if (value != nullptr)
+        setenv(name, value, 1);
+      else
+        unsetenv(name);
     }
     EXPECT_EQ(CommandInterpreter(), c.Expected);
   }
   unsetenv("COMSPEC");
-  if (savedShell != nullptr) setenv("SHELL", shell.c_str(), 1);
-  else unsetenv("SHELL");
+  if (savedShell != nullptr)
+    setenv("SHELL", shell.c_str(), 1);
+  else
+    unsetenv("SHELL");
 }
 
 // A request to end the console while a program runs ends the program as a

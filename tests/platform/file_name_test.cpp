@@ -25,15 +25,18 @@ TEST(FileName, NamesCp437CanShowBecomeItsCharactersOthersKeepTheirBytes) {
     std::string disk, program;
   } cases[] = {
       {"plain.LOG", "plain.LOG"},
-      {"J\xC3\xBCrgen.LOG", "J\x81rgen.LOG"},                     // ü
-      {"\xC3\x85se \xC3\x86", "\x8Fse \x92"},                     // Å Æ
+      {"J\xC3\xBCrgen.LOG", "J\x81rgen.LOG"},  // ü
+      {"\xC3\x85se \xC3\x86", "\x8Fse \x92"},  // Å Æ
       {"\xC3\xB8", "\xC3\xB8"},  // ø shows as φ, which would come back as another letter
-      {"\xE6\x97\xA5.LOG", "\xE6\x97\xA5.LOG"},                   // 日: no CP437 character
+      {"\xE6\x97\xA5.LOG", "\xE6\x97\xA5.LOG"},                    // 日: no CP437 character
       {"J\xC3\xBCrgen\xE6\x97\xA5", "J\xC3\xBCrgen\xE6\x97\xA5"},  // one such keeps all bytes
-      {"\x81x.LOG", "\x81x.LOG"},                                 // no UTF-8
-      {"\xC3", "\xC3"},                                           // cut short
-      {"\xC0\xAF", "\xC0\xAF"},                                   // overlong "/"
-      {"\xCE\xB2" "eta", "\xCE\xB2" "eta"},    // Greek beta would come back as sharp s
+      {"\x81x.LOG", "\x81x.LOG"},                                  // no UTF-8
+      {"\xC3", "\xC3"},                                            // cut short
+      {"\xC0\xAF", "\xC0\xAF"},                                    // overlong "/"
+      {"\xCE\xB2"
+       "eta",
+       "\xCE\xB2"
+       "eta"},                           // Greek beta would come back as sharp s
       {"\xE2\x98\xBA", "\xE2\x98\xBA"},  // a smiley would become the control byte 01h
       {"/home/j\xC3\xBCrgen/\xE6\x97\xA5/x", "/home/j\x81rgen/\xE6\x97\xA5/x"},
       {"//a/", "//a/"},
@@ -58,10 +61,13 @@ class FileNameDiskTest : public TempDirTest {
 TEST_F(FileNameDiskTest, AProgramNameGoesToTheDiskNameThatExistsOrToUtf8) {
   Make("J\xC3\xBCrgen.LOG");
   Make("\xE6\x97\xA5.LOG");
-  Make("\x81only.LOG");        // a name in CP437 bytes, written by another program
-  Make("both\x81.LOG");        // both forms exist: UTF-8 wins
+  Make("\x81only.LOG");  // a name in CP437 bytes, written by another program
+  Make("both\x81.LOG");  // both forms exist: UTF-8 wins
   Make("both\xC3\xBC.LOG");
-  ASSERT_EQ(mkdir("S\xC3\xBC" "b", 0700), 0);
+  ASSERT_EQ(mkdir("S\xC3\xBC"
+                  "b",
+                  0700),
+            0);
   struct Case {
     std::string program, disk;
   } cases[] = {
@@ -70,12 +76,16 @@ TEST_F(FileNameDiskTest, AProgramNameGoesToTheDiskNameThatExistsOrToUtf8) {
       {"\x81only.LOG", "\x81only.LOG"},
       {"both\x81.LOG", "both\xC3\xBC.LOG"},
       {"new\x81.LOG", "new\xC3\xBC.LOG"},  // a new file gets the UTF-8 name
-      {"S\x81" "b/new\x81", "S\xC3\xBC" "b/new\xC3\xBC"},
+      {"S\x81"
+       "b/new\x81",
+       "S\xC3\xBC"
+       "b/new\xC3\xBC"},
       // A name stored in the disk's bytes by an earlier build still opens.
       {"J\xC3\xBCrgen.LOG", "J\xC3\xBCrgen.LOG"},
       {"plain", "plain"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DiskPath(dir + "/" + c.program), dir + "/" + c.disk) << c.program;
+  for (const Case& c : cases)
+    EXPECT_EQ(DiskPath(dir + "/" + c.program), dir + "/" + c.disk) << c.program;
 }
 
 TEST_F(FileNameDiskTest, EveryListedNameOpensAndANewNameIsWrittenInUtf8) {
@@ -90,7 +100,8 @@ TEST_F(FileNameDiskTest, EveryListedNameOpensAndANewNameIsWrittenInUtf8) {
         << e.name;
     EXPECT_TRUE(platform::StatPath(dir + "/" + e.name)) << e.name;
   }
-  EXPECT_EQ(names, (std::set<std::string>{"J\x81rgen.LOG", "\xE6\x97\xA5.LOG", "\x81only.LOG", "plain"}));
+  EXPECT_EQ(names,
+            (std::set<std::string>{"J\x81rgen.LOG", "\xE6\x97\xA5.LOG", "\x81only.LOG", "plain"}));
 
   const Bytes text = {'o', 'k'};
   ASSERT_EQ(platform::ReplaceFile("M\x81ller.LOG", text, 0600), platform::ReplaceResult::Replaced);

@@ -57,7 +57,8 @@ class FileReplaceTest : public ::testing::Test {
       ASSERT_EQ(lchown(path.c_str(), kNobody, kNoGroup), 0);
     }
   }
-  static void Make(const Runner& runner, const std::string& path, const std::string& text, unsigned mode) {
+  static void Make(const Runner& runner, const std::string& path, const std::string& text,
+                   unsigned mode) {
     WriteText(path, text);
     fs::permissions(path, fs::perms(mode));
     Own(runner, path);
@@ -66,8 +67,9 @@ class FileReplaceTest : public ::testing::Test {
   // ReplaceFile(path, text, newMode) in a child process with the umask 022,
   // with the ids of nobody where the runner asks for an unprivileged user
   // and the tests run as root; limit: the child's file size limit, 0 none.
-  static ReplaceResult ReplaceAs(const Runner& runner, const std::string& path, const std::string& text,
-                                 unsigned newMode = 0666, rlim_t limit = 0) {
+  static ReplaceResult ReplaceAs(const Runner& runner, const std::string& path,
+                                 const std::string& text, unsigned newMode = 0666,
+                                 rlim_t limit = 0) {
     pid_t pid = fork();
     if (pid == 0) {
       umask(022);
@@ -80,12 +82,14 @@ class FileReplaceTest : public ::testing::Test {
         rlimit rl{limit, limit};
         ok = ok && setrlimit(RLIMIT_FSIZE, &rl) == 0;
       }
-      std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+      std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                          text.size());
       _exit(ok ? static_cast<int>(platform::ReplaceFile(path, bytes, newMode)) : 100);
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 100) << "the child could not take its ids";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 100)
+        << "the child could not take its ids";
     return static_cast<ReplaceResult>(WEXITSTATUS(status));
   }
 
@@ -111,43 +115,55 @@ TEST_F(FileReplaceTest, SavingKeepsTheFileAndRefusesAReadOnlyOne) {
     std::function<std::string(const Runner&, const std::string& dir)> setup;
     const char* file;
     ReplaceResult result;
-    bool saved;            // the file holds the new text (else the old one)
-    bool sameInode;        // the file must stay the very same inode
-    unsigned mode;         // its permissions afterwards
-    const char* alsoSaved; // another name that must show the new text, or ""
+    bool saved;             // the file holds the new text (else the old one)
+    bool sameInode;         // the file must stay the very same inode
+    unsigned mode;          // its permissions afterwards
+    const char* alsoSaved;  // another name that must show the new text, or ""
   };
   const Case cases[] = {
-      {"a plain file", [](const Runner& r, const std::string& d) {
+      {"a plain file",
+       [](const Runner& r, const std::string& d) {
          Make(r, d + "/f", "old", 0640);
          return d + "/f";
-       }, "f", ReplaceResult::Replaced, true, false, 0640, ""},
-      {"a read-only file", [](const Runner& r, const std::string& d) {
+       },
+       "f", ReplaceResult::Replaced, true, false, 0640, ""},
+      {"a read-only file",
+       [](const Runner& r, const std::string& d) {
          Make(r, d + "/f", "old", 0444);
          return d + "/f";
-       }, "f", ReplaceResult::CannotCreate, false, true, 0444, ""},
-      {"a writable file in a read-only directory", [](const Runner& r, const std::string& d) {
+       },
+       "f", ReplaceResult::CannotCreate, false, true, 0444, ""},
+      {"a writable file in a read-only directory",
+       [](const Runner& r, const std::string& d) {
          fs::create_directory(d + "/ro");
          Make(r, d + "/ro/f", "old", 0644);
          Own(r, d + "/ro");
          fs::permissions(d + "/ro", fs::perms(0555));
          return d + "/ro/f";
-       }, "ro/f", ReplaceResult::Replaced, true, true, 0644, ""},
-      {"a file with a second hard link", [](const Runner& r, const std::string& d) {
+       },
+       "ro/f", ReplaceResult::Replaced, true, true, 0644, ""},
+      {"a file with a second hard link",
+       [](const Runner& r, const std::string& d) {
          Make(r, d + "/f", "old", 0600);
          fs::create_hard_link(d + "/f", d + "/g");
          return d + "/f";
-       }, "f", ReplaceResult::Replaced, true, true, 0600, "g"},
-      {"a symbolic link to a file", [](const Runner& r, const std::string& d) {
+       },
+       "f", ReplaceResult::Replaced, true, true, 0600, "g"},
+      {"a symbolic link to a file",
+       [](const Runner& r, const std::string& d) {
          Make(r, d + "/real", "old", 0604);
          fs::create_symlink("real", d + "/link");
          Own(r, d + "/link");
          return d + "/link";
-       }, "real", ReplaceResult::Replaced, true, false, 0604, "link"},
-      {"a symbolic link to a read-only file", [](const Runner& r, const std::string& d) {
+       },
+       "real", ReplaceResult::Replaced, true, false, 0604, "link"},
+      {"a symbolic link to a read-only file",
+       [](const Runner& r, const std::string& d) {
          Make(r, d + "/real", "old", 0444);
          fs::create_symlink(d + "/real", d + "/link");
          return d + "/link";
-       }, "real", ReplaceResult::CannotCreate, false, true, 0444, ""},
+       },
+       "real", ReplaceResult::CannotCreate, false, true, 0444, ""},
   };
   for (const Runner& runner : kRunners) {
     for (const Case& c : cases) {

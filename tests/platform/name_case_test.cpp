@@ -18,8 +18,8 @@ class NameCaseTest : public TempDirTest {
  protected:
   NameCaseTest() {
     std::filesystem::create_directories("Sub/DEEP");
-    for (const char* name : {"LOWER.MCS", "exact.mcs", "Mixed.Mcs", "Sub/DEEP/Night.MCS", "both.mcs",
-                             "BOTH.MCS", "tWiN.mcs", "Twin.mcs"})
+    for (const char* name : {"LOWER.MCS", "exact.mcs", "Mixed.Mcs", "Sub/DEEP/Night.MCS",
+                             "both.mcs", "BOTH.MCS", "tWiN.mcs", "Twin.mcs"})
       WriteFile(name, {'x'});
   }
 };
@@ -29,15 +29,15 @@ TEST_F(NameCaseTest, FindsTheFileAsWrittenThenUpperCaseThenAnyCase) {
     const char* typed;
     const char* found;
   } cases[] = {
-      {"exact.mcs", "exact.mcs"},           // as written
-      {"lower.mcs", "LOWER.MCS"},           // upper case
-      {"both.mcs", "both.mcs"},             // as written wins over upper case
-      {"mixed.mcs", "Mixed.Mcs"},           // any case
+      {"exact.mcs", "exact.mcs"},  // as written
+      {"lower.mcs", "LOWER.MCS"},  // upper case
+      {"both.mcs", "both.mcs"},    // as written wins over upper case
+      {"mixed.mcs", "Mixed.Mcs"},  // any case
       {"MIXED.MCS", "Mixed.Mcs"},
       {"./mixed.mcs", "./Mixed.Mcs"},
       {"sub/deep/night.mcs", "Sub/DEEP/Night.MCS"},  // every component
-      {"TWIN.MCS", "Twin.mcs"},             // two matches: the first in byte order
-      {"missing.mcs", "missing.mcs"},       // nothing: as written
+      {"TWIN.MCS", "Twin.mcs"},                      // two matches: the first in byte order
+      {"missing.mcs", "missing.mcs"},                // nothing: as written
       {"sub/nothing/night.mcs", "sub/nothing/night.mcs"},
       {"", ""},
   };

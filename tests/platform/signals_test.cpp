@@ -52,7 +52,8 @@ TEST_F(SignalsTest, ResizeStopAndContinueAreEachTakenOnceAndWake) {
     int signal;
     bool (*take)();
   };
-  const Case cases[] = {{SIGWINCH, TakeResizeRequest}, {SIGTSTP, TakeStopRequest}, {SIGCONT, TakeContinueRequest}};
+  const Case cases[] = {
+      {SIGWINCH, TakeResizeRequest}, {SIGTSTP, TakeStopRequest}, {SIGCONT, TakeContinueRequest}};
   for (const Case& c : cases) {
     raise(c.signal);
     EXPECT_TRUE(wake.HasData()) << c.signal;

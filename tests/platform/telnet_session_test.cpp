@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReceiveCase{"PlainDataPasses", "41 4C 0D 0A 03", "41 4C 0D 0A 03", ""},
         ReceiveCase{"DoubledIacIsOneFF", "41 FF FF 42", "41 FF 42", ""},
-        ReceiveCase{"AnswersToOurRequestsAreNotAnswered", "FF FD 00 FF FB 00 FF FD 03 FF FB 03",
-                    "", ""},
+        ReceiveCase{"AnswersToOurRequestsAreNotAnswered", "FF FD 00 FF FB 00 FF FD 03 FF FB 03", "",
+                    ""},
         ReceiveCase{"ServerEchoIsAccepted", "FF FB 01", "", "FF FD 01"},
         ReceiveCase{"ARepeatedOfferChangesNothing", "FF FB 01 FF FB 01", "", "FF FD 01"},
         ReceiveCase{"WeDoNotEcho", "FF FD 01", "", "FF FC 01"},
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReceiveCase{"TurningOffWhatIsOnIsConfirmed", "FF FB 01 FF FC 01", "", "FF FD 01 FF FE 01"},
         ReceiveCase{"ARefusalOfOurRequestIsNotAnswered", "FF FE 00 FF FC 03", "", ""},
         ReceiveCase{"SubnegotiationsAreSkipped", "41 FF FA 2C 6B 00 FF F0 42", "41 42", ""},
-        ReceiveCase{"AnIacInASubnegotiationIsDoubled", "FF FA 2C 65 00 00 FF FF FF F0 43", "43", ""},
+        ReceiveCase{"AnIacInASubnegotiationIsDoubled", "FF FA 2C 65 00 00 FF FF FF F0 43", "43",
+                    ""},
         ReceiveCase{"ABrokenSubnegotiationEndsAtTheNextCommand", "FF FA 2C 01 FF FB 01 44", "44",
                     "FF FD 01"},
         ReceiveCase{"OtherCommandsMeanNothing", "FF F1 45 FF F9 FF F3 46", "45 46", ""},
@@ -154,19 +155,25 @@ TEST_P(TelnetSettingsTest, AreTheComPortCommands) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TelnetSettingsTest,
     ::testing::Values(
-        SettingsCase{"Com9600_7E1", {9600, 7, SerialParity::Even, 1},
+        SettingsCase{"Com9600_7E1",
+                     {9600, 7, SerialParity::Even, 1},
                      "FF FA 2C 01 00 00 25 80 FF F0 FF FA 2C 02 07 FF F0 FF FA 2C 03 03 FF F0 "
                      "FF FA 2C 04 01 FF F0"},
-        SettingsCase{"Com115200_8N1", {115200, 8, SerialParity::None, 1},
+        SettingsCase{"Com115200_8N1",
+                     {115200, 8, SerialParity::None, 1},
                      "FF FA 2C 01 00 01 C2 00 FF F0 FF FA 2C 02 08 FF F0 FF FA 2C 03 01 FF F0 "
                      "FF FA 2C 04 01 FF F0"},
-        SettingsCase{"AnFFInTheRateIsDoubled", {0xFFFF, 5, SerialParity::Space, 1},
-                     "FF FA 2C 01 00 00 FF FF FF FF FF F0 FF FA 2C 02 05 FF F0 FF FA 2C 03 05 FF F0 "
-                     "FF FA 2C 04 01 FF F0"},
-        SettingsCase{"OddTwoStopBits", {2400, 8, SerialParity::Odd, 2},
+        SettingsCase{
+            "AnFFInTheRateIsDoubled",
+            {0xFFFF, 5, SerialParity::Space, 1},
+            "FF FA 2C 01 00 00 FF FF FF FF FF F0 FF FA 2C 02 05 FF F0 FF FA 2C 03 05 FF F0 "
+            "FF FA 2C 04 01 FF F0"},
+        SettingsCase{"OddTwoStopBits",
+                     {2400, 8, SerialParity::Odd, 2},
                      "FF FA 2C 01 00 00 09 60 FF F0 FF FA 2C 02 08 FF F0 FF FA 2C 03 02 FF F0 "
                      "FF FA 2C 04 02 FF F0"},
-        SettingsCase{"Mark", {1200, 7, SerialParity::Mark, 1},
+        SettingsCase{"Mark",
+                     {1200, 7, SerialParity::Mark, 1},
                      "FF FA 2C 01 00 00 04 B0 FF F0 FF FA 2C 02 07 FF F0 FF FA 2C 03 04 FF F0 "
                      "FF FA 2C 04 01 FF F0"}),
     NameOf<SettingsCase>);

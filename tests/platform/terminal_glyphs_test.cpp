@@ -31,11 +31,11 @@ TEST(NarrowGlyphs, EachByteAsTheLocaleTheLineDrawingSetOrAsciiHaveIt) {
       {true, kVt100Acsc, 0xCD, {"q", true}},
       {true, kVt100Acsc, 0xBA, {"x", true}},
       {true, kVt100Acsc, 0xC5, {"n", true}},
-      {true, kVt100Acsc, 0xB1, {"a", true}},  // shade: checkerboard
-      {true, kVt100Acsc, 0x04, {"`", true}},  // diamond
+      {true, kVt100Acsc, 0xB1, {"a", true}},   // shade: checkerboard
+      {true, kVt100Acsc, 0x04, {"`", true}},   // diamond
       {true, kVt100Acsc, 0xFE, {"#", false}},  // small square: neither has it
-      {true, "qQ", 0xC4, {"Q", true}},        // the terminal's own character
-      {true, "qQ", 0xC9, {"+", false}},       // a corner it does not have
+      {true, "qQ", 0xC4, {"Q", true}},         // the terminal's own character
+      {true, "qQ", 0xC9, {"+", false}},        // a corner it does not have
       {false, "", 0x81, {"u", false}},
       {false, "", 0xC9, {"+", false}},
       {false, "", 0xCD, {"=", false}},
@@ -70,7 +70,8 @@ TEST(NarrowGlyphs, EveryGlyphIsOnePrintableCharacter) {
       const std::string& text = table[static_cast<std::size_t>(byte)].Text;
       ASSERT_EQ(text.size(), 1u) << byte;
       auto c = static_cast<unsigned char>(text[0]);
-      EXPECT_TRUE(c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0)) << byte << " gives " << int{c};
+      EXPECT_TRUE(c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0))
+          << byte << " gives " << int{c};
     }
   }
 }

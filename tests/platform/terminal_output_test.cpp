@@ -85,7 +85,8 @@ class TerminalOutputTest : public ::testing::Test {
   }
   void Write(int row, int col, const char* text, std::uint8_t attr = 0x07) {
     std::vector<Cell> line;
-    for (const char* p = text; *p; ++p) line.push_back(MakeCell(static_cast<std::uint8_t>(*p), attr));
+    for (const char* p = text; *p; ++p)
+      line.push_back(MakeCell(static_cast<std::uint8_t>(*p), attr));
     cells.Write(row, col, line.data(), static_cast<int>(line.size()));
   }
   std::string Send() {
@@ -204,7 +205,9 @@ TEST_F(TerminalOutputTest, LineDrawingGlyphsGoOutInTheLineDrawingSet) {
   output.emplace(codes);
   cells.Resize(4, 2);
   Send();
-  Write(0, 0, "\xC9\xCD" "A\xC4");
+  Write(0, 0,
+        "\xC9\xCD"
+        "A\xC4");
   EXPECT_EQ(Send(), "<0,0><LD>lq<ld>A<LD>q");
   Write(1, 0, "\xBA", 0x70);
   EXPECT_EQ(Send(), "<1,0><r>x");

@@ -61,20 +61,23 @@ struct LockCase {
   const char* Name;
   // The lock file found, if any, given the live and the gone process.
   std::function<std::optional<std::string>(pid_t live, pid_t gone)> Found;
-  bool Writable;      // the directory takes files
-  bool Ok;            // Acquire succeeds
-  bool Held;          // and this object made the lock file
-  bool LiveInError;   // the error names the live process
+  bool Writable;     // the directory takes files
+  bool Ok;           // Acquire succeeds
+  bool Held;         // and this object made the lock file
+  bool LiveInError;  // the error names the live process
 };
 
 TEST(UucpLockTest, AcquireByWhatTheLockDirectoryHolds) {
   const LockCase cases[] = {
       {"no lock", [](pid_t, pid_t) { return std::nullopt; }, true, true, true, false},
       {"stale lock", [](pid_t, pid_t gone) { return PidText(gone); }, true, true, true, false},
-      {"lock naming no PID", [](pid_t, pid_t) { return std::string("garbage\n"); }, true, true, true, false},
+      {"lock naming no PID", [](pid_t, pid_t) { return std::string("garbage\n"); }, true, true,
+       true, false},
       {"live lock", [](pid_t live, pid_t) { return PidText(live); }, true, false, false, true},
-      {"lock of this process", [](pid_t, pid_t) { return PidText(getpid()); }, true, true, false, false},
-      {"unwritable directory", [](pid_t, pid_t) { return std::nullopt; }, false, true, false, false},
+      {"lock of this process", [](pid_t, pid_t) { return PidText(getpid()); }, true, true, false,
+       false},
+      {"unwritable directory", [](pid_t, pid_t) { return std::nullopt; }, false, true, false,
+       false},
   };
   OtherProcess live(true), gone(false);
   for (const LockCase& c : cases) {

@@ -32,7 +32,8 @@ TEST(VideoMode, RowsAreTakenFromTheHighByteOnly) {
 TEST(VideoMode, UnknownValuesFallBackTo25Rows) {
   EXPECT_EQ(RowsOfMode(0x4403), 25);
   EXPECT_EQ(RowsOfMode(0xFF03), 25);
-  for (std::uint16_t mode : {0x4403, 0xFF03, 0x0403, 0x1003}) EXPECT_FALSE(IsTableMode(mode)) << std::hex << mode;
+  for (std::uint16_t mode : {0x4403, 0xFF03, 0x0403, 0x1003})
+    EXPECT_FALSE(IsTableMode(mode)) << std::hex << mode;
   EXPECT_EQ(ModeOfRows(40), 0x0003);
   EXPECT_EQ(ModeOfRows(0), 0x0003);
   EXPECT_EQ(ModeOfRows(51, 0x07), 0x0007);

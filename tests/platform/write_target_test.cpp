@@ -25,7 +25,9 @@ constexpr gid_t kNoGroup = 65534;
 
 class WriteTargetTest : public TempDirTest {
  protected:
-  static void Give(const std::string& path) { ASSERT_EQ(lchown(path.c_str(), kNobody, kNoGroup), 0) << path; }
+  static void Give(const std::string& path) {
+    ASSERT_EQ(lchown(path.c_str(), kNobody, kNoGroup), 0) << path;
+  }
   // A link made by another user (nobody).
   static void PlantLink(const std::string& target, const std::string& link) {
     fs::create_symlink(target, link);
@@ -48,28 +50,32 @@ TEST_F(WriteTargetTest, FollowsOnlyLinksOfTheUserOrOfTheDirectorysOwner) {
        [](const std::string& d) {
          WriteText(d + "/real", "x");
          fs::create_symlink("real", d + "/link");
-       }, "link", "real"},
+       },
+       "link", "real"},
       {"the user's chain of links", false,
        [](const std::string& d) {
          WriteText(d + "/real", "x");
          fs::create_symlink("real", d + "/b");
          fs::create_symlink("b", d + "/a");
-       }, "a", "real"},
+       },
+       "a", "real"},
       {"the user's link to a name without a file", false,
        [](const std::string& d) { fs::create_symlink("nothing", d + "/link"); }, "link", nullptr},
-      {"a loop of links", false, [](const std::string& d) { fs::create_symlink("loop", d + "/loop"); },
-       "loop", nullptr},
+      {"a loop of links", false,
+       [](const std::string& d) { fs::create_symlink("loop", d + "/loop"); }, "loop", nullptr},
       {"another user's link in a directory of the user's, not sticky", true,
        [](const std::string& d) {
          WriteText(d + "/victim", "x");
          PlantLink("victim", d + "/link");
-       }, "link", nullptr},
+       },
+       "link", nullptr},
       {"another user's link in a shared sticky directory", true,
        [](const std::string& d) {
          fs::permissions(d, fs::perms(01777));
          WriteText(d + "/victim", "x");
          PlantLink("victim", d + "/link");
-       }, "link", nullptr},
+       },
+       "link", nullptr},
       {"another user's dangling link", true,
        [](const std::string& d) { PlantLink("made", d + "/link"); }, "link", nullptr},
       {"the user's link to another user's link", true,
@@ -77,14 +83,16 @@ TEST_F(WriteTargetTest, FollowsOnlyLinksOfTheUserOrOfTheDirectorysOwner) {
          WriteText(d + "/victim", "x");
          PlantLink("victim", d + "/planted");
          fs::create_symlink("planted", d + "/link");
-       }, "link", nullptr},
+       },
+       "link", nullptr},
       {"a link made by the owner of its directory", true,
        [](const std::string& d) {
          fs::create_directory(d + "/sub");
          Give(d + "/sub");
          WriteText(d + "/real", "x");
          PlantLink("../real", d + "/sub/link");
-       }, "sub/link", "sub/../real"},
+       },
+       "sub/link", "sub/../real"},
   };
   int n = 0;
   for (const Case& c : cases) {

@@ -28,8 +28,11 @@ TEST(ViewerCounterTest, NamesRunFromOneToNinetyNineThenZero) {
     int copy;  // the n-th copy of a run, from 1
     const char* name;
   };
-  const Case cases[] = {{1, "$TXTTMP$.$1"}, {2, "$TXTTMP$.$2"}, {99, "$TXTTMP$.$99"},
-                        {100, "$TXTTMP$.$0"}, {101, "$TXTTMP$.$1"}};
+  const Case cases[] = {{1, "$TXTTMP$.$1"},
+                        {2, "$TXTTMP$.$2"},
+                        {99, "$TXTTMP$.$99"},
+                        {100, "$TXTTMP$.$0"},
+                        {101, "$TXTTMP$.$1"}};
   int made = 0;
   for (const Case& c : cases) {
     std::string name;
@@ -63,8 +66,8 @@ TEST_F(FileViewerTest, EachLineBecomesOneRecordOf256Bytes) {
   ASSERT_TRUE(viewer->Ok);
   EXPECT_EQ(viewer->TempFile.Name(), "$TXTTMP$.$1");
   EXPECT_EQ(viewer->LineCount, 5);
-  EXPECT_EQ(Records(*viewer), Record("abc") + Record("") + Record("mid\rdle") + Record(std::string(255, 'x')) +
-                                  Record("last"));
+  EXPECT_EQ(Records(*viewer), Record("abc") + Record("") + Record("mid\rdle") +
+                                  Record(std::string(255, 'x')) + Record("last"));
   EXPECT_EQ(viewer->Limit.x, 255);
   EXPECT_EQ(viewer->Limit.y, 5);
 }
@@ -109,7 +112,9 @@ TEST_F(FileViewerTest, ShowsRowsFromDeltaWithBlankRowsBelowTheEnd) {
   TFileViewWindow* w = Viewers().at(0);
   app.DeskTop->Redraw();
   TPoint at = w->Viewer->MakeGlobal({0, 0});
-  auto cells = [&](int row, int n) { return Row(at.y + row).substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(n)); };
+  auto cells = [&](int row, int n) {
+    return Row(at.y + row).substr(static_cast<std::size_t>(at.x), static_cast<std::size_t>(n));
+  };
   EXPECT_EQ(cells(0, 8), "first   ");
   EXPECT_EQ(cells(1, 8), "01234567");
   EXPECT_EQ(cells(2, 8), "        ");
@@ -164,7 +169,8 @@ TEST_F(FileViewerTest, NothingToShowGivesTheTitleAndNotFound) {
     bool shown = true;
     Answering(kbEnter, [&] { shown = ShowFile(c.title, c.file, 0); });
     EXPECT_FALSE(shown);
-    for (const char* line : c.lines) EXPECT_NE(Boxes.back().find(line), std::string::npos) << line << "\n" << Boxes.back();
+    for (const char* line : c.lines)
+      EXPECT_NE(Boxes.back().find(line), std::string::npos) << line << "\n" << Boxes.back();
     EXPECT_TRUE(Viewers().empty());
   }
   EXPECT_FALSE(Exists("$TXTTMP$.$2"));
@@ -327,7 +333,8 @@ class ViewerFindTest : public FileViewerTest {
 
 TEST_F(ViewerFindTest, FindAndSearchAgainGoFromLineToLine) {
   std::string text;
-  for (int i = 0; i < 40; ++i) text += (i == 3 || i == 30 ? "alarm RELAY " : "quiet ") + std::to_string(i) + "\n";
+  for (int i = 0; i < 40; ++i)
+    text += (i == 3 || i == 30 ? "alarm RELAY " : "quiet ") + std::to_string(i) + "\n";
   TFileViewer* viewer = Open(text);
   struct Step {
     const char* name;
@@ -345,8 +352,10 @@ TEST_F(ViewerFindTest, FindAndSearchAgainGoFromLineToLine) {
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     FindScript::Asked.clear();
-    if (s.again) Key(platform::kbCtrlL);
-    else Find(s.what, s.options);
+    if (s.again)
+      Key(platform::kbCtrlL);
+    else
+      Find(s.what, s.options);
     if (s.options & efCaseSensitive) {
       EXPECT_EQ(FindScript::Asked.back(), edSearchFailed);
       continue;
@@ -365,7 +374,8 @@ TEST_F(ViewerFindTest, FindAndSearchAgainGoFromLineToLine) {
 TEST_F(ViewerFindTest, WholeWordsAndMatchesCutAtTheLineEnd) {
   TFileViewer* viewer = Open("ab\ncd\nxabc abc\n");
   Find("bc", efWholeWordsOnly);
-  EXPECT_EQ(FindScript::Asked.back(), edSearchFailed) << "no match across a line end, nor inside a word";
+  EXPECT_EQ(FindScript::Asked.back(), edSearchFailed)
+      << "no match across a line end, nor inside a word";
   Find("abc", efWholeWordsOnly);
   EXPECT_EQ(viewer->FoundLine, 2);
   EXPECT_EQ(viewer->FoundColumn, 5);

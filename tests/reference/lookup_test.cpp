@@ -23,8 +23,12 @@ namespace {
 const std::string kDouble(80, '\xCD'), kSingle(80, '\xC4');
 
 std::vector<std::string> Header(int ref, const std::string& mnemonic, const std::string& routing) {
-  return {"Command Reference Number: " + std::to_string(ref), "Command Mnemonic        : " + mnemonic,
-          "Routing number          : " + routing, kDouble, "Parameter   Argnbr. Argument Values", kSingle};
+  return {"Command Reference Number: " + std::to_string(ref),
+          "Command Mnemonic        : " + mnemonic,
+          "Routing number          : " + routing,
+          kDouble,
+          "Parameter   Argnbr. Argument Values",
+          kSingle};
 }
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -77,21 +81,23 @@ class LookupTest : public ReferenceTest {
 };
 
 TEST_F(LookupTest, LayoutWithThreeValuesAndAnArgumentKeptOverABlankFourthPosition) {
-  std::vector<std::string> expected = Header(100, "DISPLAY-SUBSCR", "0000100042") +
-                                      std::vector<std::string>{
-                                          "01 DN        001    001 ACTIVE       002 BLOCKED      003 FREE      ",
-                                          "02 CATEGORY  012    010 ORDINARY  ",
-                                      };
+  std::vector<std::string> expected =
+      Header(100, "DISPLAY-SUBSCR", "0000100042") +
+      std::vector<std::string>{
+          "01 DN        001    001 ACTIVE       002 BLOCKED      003 FREE      ",
+          "02 CATEGORY  012    010 ORDINARY  ",
+      };
   EXPECT_EQ(Layout(kThreeValuesRef), expected);
 }
 
 TEST_F(LookupTest, LayoutWithFourValuesAndAParameterWithoutArgument) {
-  std::vector<std::string> expected = Header(101, "CREATE-SUBSCR", "0000100043") +
-                                      std::vector<std::string>{
-                                          "01 LINE-EQ   003    001 ANALOG       002 ISDN-BA      003 ISDN-PA   ",
-                                          "                    004 V5        ",
-                                          "02 SERVICES      ",
-                                      };
+  std::vector<std::string> expected =
+      Header(101, "CREATE-SUBSCR", "0000100043") +
+      std::vector<std::string>{
+          "01 LINE-EQ   003    001 ANALOG       002 ISDN-BA      003 ISDN-PA   ",
+          "                    004 V5        ",
+          "02 SERVICES      ",
+      };
   EXPECT_EQ(Layout(kFourValuesRef), expected);
 }
 
@@ -101,7 +107,8 @@ TEST_F(LookupTest, AParameterWithMoreThan100ValuesShows100TheLastOneReadLast) {
   EXPECT_EQ(lines[6], "05 CLASS     007    001 CLASS-1      002 CLASS-2      003 CLASS-3   ");
   EXPECT_EQ(lines[7], "                    004 CLASS-4      005 CLASS-5      006 CLASS-6   ");
   EXPECT_EQ(lines[38], "                    097 CLASS-97     098 CLASS-98     099 CLASS-99  ");
-  EXPECT_EQ(lines.back(), "                    120 CLASS-120 ") << "the hundredth slot holds the last value read";
+  EXPECT_EQ(lines.back(), "                    120 CLASS-120 ")
+      << "the hundredth slot holds the last value read";
 }
 
 TEST_F(LookupTest, ACommandRunningToTheEndOfTheDataFileIsShownComplete) {
@@ -110,7 +117,8 @@ TEST_F(LookupTest, ACommandRunningToTheEndOfTheDataFileIsShownComplete) {
   ASSERT_TRUE(CollectMmcMatches(index, kLastMnemonic, matches));
   ASSERT_EQ(matches.Count(), 1);
   std::vector<std::string> expected =
-      Header(999, kLastMnemonic, "0000100999") + std::vector<std::string>{"01 LAST      001    001 FINAL     "};
+      Header(999, kLastMnemonic, "0000100999") +
+      std::vector<std::string>{"01 LAST      001    001 FINAL     "};
   EXPECT_EQ(Layout(999), expected);
 }
 
@@ -128,7 +136,8 @@ TEST_F(LookupTest, SearchByIdRules) {
     int found;  // -1: none
   };
   const Case cases[] = {
-      {"100", 100}, {"00100", 100}, {"999", 999}, {"1000", 1000}, {"7", -1}, {"70000", -1}, {"65636", -1},
+      {"100", 100}, {"00100", 100}, {"999", 999},  {"1000", 1000},
+      {"7", -1},    {"70000", -1},  {"65636", -1},
   };
   TMmcIndexFile index(kMmc + "MMC.IDX");
   for (const Case& c : cases) {
@@ -147,7 +156,8 @@ TEST_F(LookupTest, SearchByNameRules) {
       {"DISPLAY-SUBSCR", {"DISPLAY-SUBSCR            00100", "DISPLAY-SUBSCR            00103"}, 2},
       {"CREATE-SUBSCR", {"CREATE-SUBSCR             00101"}, 1},
       {"SUBSCR",
-       {"CREATE-SUBSCR             00101", "DISPLAY-SUBSCR            00100", "DISPLAY-SUBSCR            00103"},
+       {"CREATE-SUBSCR             00101", "DISPLAY-SUBSCR            00100",
+        "DISPLAY-SUBSCR            00103"},
        3},
       {"display", {}, 0},
       {"NO-SUCH", {}, 0},
@@ -157,11 +167,13 @@ TEST_F(LookupTest, SearchByNameRules) {
     TStringCollection matches(3000, 0, false);
     EXPECT_TRUE(CollectMmcMatches(index, c.name, matches));
     ASSERT_EQ(matches.Count(), c.count) << c.name;
-    for (std::size_t i = 0; i < c.entries.size(); ++i) EXPECT_EQ(matches.At(static_cast<int>(i)), c.entries[i]);
+    for (std::size_t i = 0; i < c.entries.size(); ++i)
+      EXPECT_EQ(matches.At(static_cast<int>(i)), c.entries[i]);
   }
   TStringCollection all(3000, 0, false);
   CollectMmcMatches(index, "-", all);
-  for (int i = 1; i < all.Count(); ++i) EXPECT_LT(all.At(i - 1), all.At(i)) << "ascending byte order";
+  for (int i = 1; i < all.Count(); ++i)
+    EXPECT_LT(all.At(i - 1), all.At(i)) << "ascending byte order";
 }
 
 TEST_F(LookupTest, ANameSearchStopsAtTheLimitOrWhenMemoryIsShort) {
@@ -189,10 +201,12 @@ TEST_F(LookupTest, MmcMessagesWhenNothingMatches) {
   for (const Case& c : cases) {
     Boxes.clear();
     Answering(kbEnter, [&] { EXPECT_EQ(MmcSearch(c.input, kMmc), TLookupResult::Done); });
-    for (const char* line : c.lines) EXPECT_NE(Boxes.at(0).find(line), std::string::npos) << line << "\n" << Boxes[0];
+    for (const char* line : c.lines)
+      EXPECT_NE(Boxes.at(0).find(line), std::string::npos) << line << "\n" << Boxes[0];
   }
   EXPECT_EQ(MmcSearch({"X", ""}, "zentrix/NONE/"), TLookupResult::NoData);
-  EXPECT_EQ(MmcSearch({"", ""}, "zentrix/NONE/"), TLookupResult::Done) << "nothing typed: nothing to do";
+  EXPECT_EQ(MmcSearch({"", ""}, "zentrix/NONE/"), TLookupResult::Done)
+      << "nothing typed: nothing to do";
 }
 
 TEST_F(LookupTest, IdAndNameBothOpenTheirLayoutsIdFirstAndDeleteTheResultFile) {
@@ -224,14 +238,16 @@ TEST_F(LookupTest, TheMatchListOffersSeveralCommands) {
 TEST_F(LookupTest, RelationSearchRules) {
   TTextLines rid(kRel + "RID.CFG");
   ASSERT_TRUE(rid.IsOpen());
-  EXPECT_EQ(FindRelationById(rid, "10041").value_or("-"), "BERLIN01") << "the first line holding it wins";
+  EXPECT_EQ(FindRelationById(rid, "10041").value_or("-"), "BERLIN01")
+      << "the first line holding it wins";
   EXPECT_EQ(FindRelationById(rid, "30555").value_or("-"), "MUNICH01");
   EXPECT_FALSE(FindRelationById(rid, "00041").has_value());
 
   TStringCollection matches(2000, 0, false);
   EXPECT_TRUE(CollectRelationMatches(rid, "BERLIN", matches));
   ASSERT_EQ(matches.Count(), 2);
-  EXPECT_EQ(matches.At(0), "R_BERLIN01 Berlin Mitte trunk     10041|TUP|2 Mbit") << "the first | is a blank";
+  EXPECT_EQ(matches.At(0), "R_BERLIN01 Berlin Mitte trunk     10041|TUP|2 Mbit")
+      << "the first | is a blank";
 
   EXPECT_EQ(RelationDataFile(kRel, "../../x").has_value(), false);
   EXPECT_EQ(RelationDataFile(kRel, "BERLIN01").value_or(""), kRel + "BERLIN01.dat");
@@ -246,12 +262,14 @@ TEST_F(LookupTest, RelationLookupsOpenTheDecodedDataFile) {
   // A whole name that no line holds is offered as its own entry and opened.
   RelationSearch({"R_MUNICH01", ""}, kRel);
   EXPECT_EQ(Viewers()[0]->Title.substr(0, 37), "Relation Information for  R_MUNICH01 ");
-  EXPECT_EQ(ViewerTexts()[0].at(2), "Description   : M\x81nchen Ost          ") << "bytes above 127 decoded";
+  EXPECT_EQ(ViewerTexts()[0].at(2), "Description   : M\x81nchen Ost          ")
+      << "bytes above 127 decoded";
 
   Answering(kbEnter, [&] { RelationSearch({"", "41"}, kRel); });
   EXPECT_NE(Boxes.back().find("Relation-ID 00041 not found"), std::string::npos) << Boxes.back();
   Answering(kbEnter, [&] { RelationSearch({"NOWHERE", ""}, kRel); });
-  EXPECT_NE(Boxes.back().find(" not found"), std::string::npos) << "the viewer's message\n" << Boxes.back();
+  EXPECT_NE(Boxes.back().find(" not found"), std::string::npos) << "the viewer's message\n"
+                                                                << Boxes.back();
   EXPECT_EQ(RelationSearch({"X", ""}, "zentrix/NONE/"), TLookupResult::NoData);
 }
 
@@ -280,7 +298,8 @@ TEST(FormatIdLineTest, Columns) {
       {"12345NO CODE HERE", " 12345                          12345Nxx"},
       {"123", " 123                            123xx"},
       {"", "                                xx"},
-      {"12345A VERY LONG MESSAGE TEXT OF MANY WORDS$XYZ", " 12345  A VERY LONG MESSAGE TEXT OF MANY WORDSXYZxx"},
+      {"12345A VERY LONG MESSAGE TEXT OF MANY WORDS$XYZ",
+       " 12345  A VERY LONG MESSAGE TEXT OF MANY WORDSXYZxx"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatIdLine(c.line), c.result) << c.line;
 }
@@ -293,8 +312,10 @@ TEST_F(LookupTest, FmmSsmColumnsByIdAndByName) {
       << "FMM.IDX first";
   EXPECT_EQ(FmmSsmByName(fmm, ssm, "UNIT 17$"),
             (std::vector<std::string>{"FFM  10289  BOARD REMOVED ON UNIT 17F00119xx"}));
-  EXPECT_EQ(FmmSsmByName(fmm, ssm, "F00119"), FmmSsmByName(fmm, ssm, "UNIT 17$")) << "the code is part of the line";
-  EXPECT_EQ(FmmSsmByName(fmm, ssm, "99999"), (std::vector<std::string>{"FFM  99999" + std::string(26, ' ') + "99999Lxx"}))
+  EXPECT_EQ(FmmSsmByName(fmm, ssm, "F00119"), FmmSsmByName(fmm, ssm, "UNIT 17$"))
+      << "the code is part of the line";
+  EXPECT_EQ(FmmSsmByName(fmm, ssm, "99999"),
+            (std::vector<std::string>{"FFM  99999" + std::string(26, ' ') + "99999Lxx"}))
       << "without a $ there is no text, and the first six characters stand for the code";
   EXPECT_TRUE(FmmSsmById(fmm, ssm, "10035").empty());
 }

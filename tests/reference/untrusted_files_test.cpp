@@ -57,11 +57,12 @@ TEST_F(UntrustedFilesTest, LengthBytesBeyondTheirFieldsCountAsTheFieldsLength) {
   std::string idx = IndexRec(77, "SHORT", 0);
   idx[TMmcIndexRec::kMnemonicAt] = static_cast<char>(200);
   std::string dat = DataRecs(kGood);
-  dat[0] = static_cast<char>(255);                       // the "#" record
+  dat[0] = static_cast<char>(255);                      // the "#" record
   dat[3 * TMmcDataRec::kSize] = static_cast<char>(12);  // the "M" record
   std::vector<std::string> lines = Layout(idx, dat);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[1], "Command Mnemonic        : SHORT") << "26 characters taken, the blanks stripped";
+  EXPECT_EQ(lines[1], "Command Mnemonic        : SHORT")
+      << "26 characters taken, the blanks stripped";
   EXPECT_EQ(lines[2], "Routing number          : 0000000077");
   EXPECT_EQ(lines[6], "01 DN        001    001 ACTIVE    ");
 
@@ -90,7 +91,9 @@ TEST_F(UntrustedFilesTest, FilesEndingInsideARecord) {
   // MMC.IDX: the second record lacks its last bytes and is not read.
   std::string idx = IndexRec(77, "FIRST", 0) + IndexRec(78, "SECOND", 0).substr(0, 20);
   // MMC.DAT: an "M" record is the last whole one, half a record follows.
-  std::string dat = DataRecs({"#0000000077", "P01DN      ", "MACTIVE    "}) + "\x03" "12";
+  std::string dat = DataRecs({"#0000000077", "P01DN      ", "MACTIVE    "}) +
+                    "\x03"
+                    "12";
   std::vector<std::string> lines = Layout(idx, dat);
   ASSERT_EQ(lines.size(), 7u);
   // The parameter, two blanks, no argument number, one blank; then the value
@@ -111,11 +114,26 @@ TEST_F(UntrustedFilesTest, EmptyIndexesFindNothing) {
     const char* message;
   };
   const Case cases[] = {
-      {[] { MmcSearch({"", "1"}, ""); }, "MMC-ID 1 not found"},
-      {[] { MmcSearch({"A", ""}, ""); }, "not found"},
-      {[] { RelationSearch({"", "1"}, ""); }, "Relation-ID 00001 not found"},
-      {[] { FmmSsmSearch({"", "1"}, ""); }, "FMM/SMM-Info for ID 00001"},
-      {[] { FmmSsmSearch({"A", ""}, ""); }, "FMM/SMM-Info for A"},
+      {[] {
+         MmcSearch({"", "1"}, "");
+       },
+       "MMC-ID 1 not found"},
+      {[] {
+         MmcSearch({"A", ""}, "");
+       },
+       "not found"},
+      {[] {
+         RelationSearch({"", "1"}, "");
+       },
+       "Relation-ID 00001 not found"},
+      {[] {
+         FmmSsmSearch({"", "1"}, "");
+       },
+       "FMM/SMM-Info for ID 00001"},
+      {[] {
+         FmmSsmSearch({"A", ""}, "");
+       },
+       "FMM/SMM-Info for A"},
   };
   for (const Case& c : cases) {
     Answering(kbEnter, c.search);
@@ -139,10 +157,12 @@ TEST_F(UntrustedFilesTest, LongLinesAndLinesWithoutDollar) {
 
   std::vector<std::string> byId = FmmSsmById(fmm, ssm, "12345");
   ASSERT_EQ(byId.size(), 1u);
-  EXPECT_EQ(byId[0], "FFM 12345" + std::string(26, ' ') + "12345Txx") << "no text; the first six stand for the code";
+  EXPECT_EQ(byId[0], "FFM 12345" + std::string(26, ' ') + "12345Txx")
+      << "no text; the first six stand for the code";
   std::vector<std::string> cut = FmmSsmById(fmm, ssm, "54321");
   ASSERT_EQ(cut.size(), 1u);
-  EXPECT_EQ(cut[0], "FFM" + FormatIdLine(tooLong.substr(0, 255))) << "the \"$\" behind the cut is not seen";
+  EXPECT_EQ(cut[0], "FFM" + FormatIdLine(tooLong.substr(0, 255)))
+      << "the \"$\" behind the cut is not seen";
   EXPECT_EQ(FmmSsmByName(fmm, ssm, "EEE").size(), 1u);
 }
 

@@ -53,18 +53,31 @@ TEST(SimOptions, RejectsBadArguments) {
 
 TEST(SimOptions, HelpNamesEveryOptionAndTestCommand) {
   const char* help = HelpText();
-  for (const char* word : {"--device",     "--link",
-                           "--log",        "--sent-log",
-                           "--password",   "--exchange-name",
-                           "--prompt",     "--rate",
-                           "--stream",     "--stream-delay",
-                           "--echo",       "--no-echo",
-                           "--xonxoff",    "--quiet",
-                           "--stdin-quit", "ENQ;", "--version",
-                           "VT100;",       "STREAM:LINES=n;",
-                           "CAN;",         "PROMPT;",
-                           "BREAK;",       "MM",
-                           "SIGUSR1",      "DISPLAY-TRUNK-LIST;"}) {
+  for (const char* word : {"--device",
+                           "--link",
+                           "--log",
+                           "--sent-log",
+                           "--password",
+                           "--exchange-name",
+                           "--prompt",
+                           "--rate",
+                           "--stream",
+                           "--stream-delay",
+                           "--echo",
+                           "--no-echo",
+                           "--xonxoff",
+                           "--quiet",
+                           "--stdin-quit",
+                           "ENQ;",
+                           "--version",
+                           "VT100;",
+                           "STREAM:LINES=n;",
+                           "CAN;",
+                           "PROMPT;",
+                           "BREAK;",
+                           "MM",
+                           "SIGUSR1",
+                           "DISPLAY-TRUNK-LIST;"}) {
     EXPECT_NE(std::strstr(help, word), nullptr) << word;
   }
 }

@@ -220,7 +220,8 @@ TEST_F(SimulatorProgram, EchoesAnswersAndEndsWithEtx) {
 TEST_F(SimulatorProgram, PasswordDialogueRightAndWrong) {
   Start({"--password", "SECRET1"});
   Send("MM\n");
-  EXPECT_TRUE(ReadUntil("PASSWORD:\x03").ends_with("\r\nPASSWORD:\x03")) << "ready for the password";
+  EXPECT_TRUE(ReadUntil("PASSWORD:\x03").ends_with("\r\nPASSWORD:\x03"))
+      << "ready for the password";
   Send("WRONG;\n");
   EXPECT_TRUE(ReadUntil("\x03").ends_with("PASSWORD REJECTED\r\n\x03"));
   Send("MM\n");

@@ -14,8 +14,8 @@ TEST(BannerStartRow, FollowsTheTableAndCentresOtherHeights) {
   struct Case {
     int Rows, Row;
   };
-  const Case cases[] = {{25, 4}, {28, 6}, {30, 7}, {34, 9}, {43, 14}, {50, 17}, {60, 22},
-                        {40, 12}, {24, 4}, {17, 0}, {10, 0}};
+  const Case cases[] = {{25, 4},  {28, 6},  {30, 7}, {34, 9}, {43, 14}, {50, 17},
+                        {60, 22}, {40, 12}, {24, 4}, {17, 0}, {10, 0}};
   for (const Case& c : cases) EXPECT_EQ(BannerStartRow(c.Rows), c.Row) << c.Rows;
 }
 

@@ -39,7 +39,8 @@ TEST_F(LifeTest, ABlinkerTurnsEveryGeneration) {
   EXPECT_EQ(life->LifeCur, 1);
   Quiet();
   life->Step(random);
-  for (int y = 8; y <= 10; ++y) EXPECT_EQ(Row(y).substr(38, 5), std::string("  ") + kLive + "  ") << y;
+  for (int y = 8; y <= 10; ++y)
+    EXPECT_EQ(Row(y).substr(38, 5), std::string("  ") + kLive + "  ") << y;
   EXPECT_EQ(life->LifeCur, 0);
 }
 

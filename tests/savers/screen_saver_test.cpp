@@ -40,8 +40,8 @@ TEST_F(ScreenSaverTest, EventsAndIdleStepsMoveThroughTheStates) {
     std::uint8_t After;
   };
   const Case cases[] = {
-      {0, evNothing, 1}, {1, evNothing, 1}, {2, evNothing, 2}, {3, evNothing, 3},
-      {0, evKeyDown, 0}, {1, evKeyDown, 0}, {2, evMouseMove, 0}, {3, evCommand, 4},
+      {0, evNothing, 1},   {1, evNothing, 1}, {2, evNothing, 2},   {3, evNothing, 3},
+      {0, evKeyDown, 0},   {1, evKeyDown, 0}, {2, evMouseMove, 0}, {3, evCommand, 4},
       {3, evMouseMove, 4}, {4, evKeyDown, 4},
   };
   for (const Case& c : cases) {
@@ -59,14 +59,15 @@ TEST_F(ScreenSaverTest, OnlyTheKeyOrClickThatEndsASaverIsSwallowed) {
     bool Swallowed;
   };
   const Case cases[] = {
-      {3, evKeyDown, true},    {3, evMouseDown, true}, {3, evMouseMove, false},
-      {3, evCommand, false},   {2, evKeyDown, false},  {4, evKeyDown, false},
+      {3, evKeyDown, true},  {3, evMouseDown, true}, {3, evMouseMove, false},
+      {3, evCommand, false}, {2, evKeyDown, false},  {4, evKeyDown, false},
   };
   for (const Case& c : cases) {
     SaverState = c.Before;
     TEvent e = Event(c.What);
     TScreenSaver::NoteEvent(e);
-    EXPECT_EQ(e.what, c.Swallowed ? std::uint16_t{evNothing} : c.What) << int(c.Before) << " " << c.What;
+    EXPECT_EQ(e.what, c.Swallowed ? std::uint16_t{evNothing} : c.What)
+        << int(c.Before) << " " << c.What;
   }
 }
 
@@ -110,7 +111,8 @@ TEST_F(ScreenSaverTest, EachSaverCoversTheWholeWidthAndTheTerminalsCornerStartsI
   for (std::uint16_t kind : {cmBlankSaver, cmChaoticSaver, cmLifeSaver, cmAntSaver}) {
     SCOPED_TRACE(kind);
     for (int y = 0; y < TScreen::ScreenHeight; ++y)
-      TScreen::Write(0, y, std::vector<platform::Cell>(120, platform::MakeCell('x', 0x1E)).data(), 120, false);
+      TScreen::Write(0, y, std::vector<platform::Cell>(120, platform::MakeCell('x', 0x1E)).data(),
+                     120, false);
     Config.SaverChoice = kind;
     SaverState = 0;
     QuietSince(1000);
@@ -186,7 +188,8 @@ TEST_F(ScreenSaverTest, TheRandomChoiceDrawsOneOfTheFour) {
 }
 
 TEST_F(ScreenSaverTest, AStartClearsTheScreenAndHidesTheCursorAndTheStopGivesThemBack) {
-  TScreen::Write(0, 0, std::vector<platform::Cell>(80, platform::MakeCell('x', 0x1E)).data(), 80, false);
+  TScreen::Write(0, 0, std::vector<platform::Cell>(80, platform::MakeCell('x', 0x1E)).data(), 80,
+                 false);
   Config.SaverChoice = cmBlankSaver;
   QuietSince(0);
   saver.Step(301, kNowhere);

@@ -1,8 +1,8 @@
 #include "serial/com_port.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -189,7 +189,8 @@ TEST_F(ComPortTest, ThePauseHoldsBackEachByteOnTheWire) {
   paced.SetCharDelay(kDelayMs);
   std::vector<std::int64_t> arrivals;
   std::thread far([&] {
-    for (int i = 0; i < 4 && pty.Receive(1).size() == 1; ++i) arrivals.push_back(realClock.Millis());
+    for (int i = 0; i < 4 && pty.Receive(1).size() == 1; ++i)
+      arrivals.push_back(realClock.Millis());
   });
   std::int64_t start = realClock.Millis();
   EXPECT_TRUE(SendNow(paced, realClock, "1234"));
@@ -270,7 +271,8 @@ TEST_F(ComPortTest, ALineThatTakesNothingForTheLimitDropsTheQueue) {
 // The lock file other serial programs honour: held while open, gone after
 // the close; one a live process holds refuses the opening, naming both.
 TEST_F(ComPortTest, TheLockFileGuardsTheLineAgainstOtherSerialPrograms) {
-  const std::string lockFile = platform::UucpLockDirectory() + "/" + platform::UucpLockName(pty.Path);
+  const std::string lockFile =
+      platform::UucpLockDirectory() + "/" + platform::UucpLockName(pty.Path);
   if (access(platform::UucpLockDirectory().c_str(), W_OK) != 0)
     GTEST_SKIP() << "the lock directory is not writable here";
   ASSERT_TRUE(Open()) << port.LastError();
@@ -287,8 +289,8 @@ TEST_F(ComPortTest, TheLockFileGuardsTheLineAgainstOtherSerialPrograms) {
   std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(other));
   std::ofstream(lockFile) << text;
   EXPECT_FALSE(Open());
-  EXPECT_EQ(port.LastError(), "Cannot open COM1 (" + pty.Path + "): locked by process " +
-                                  std::to_string(other));
+  EXPECT_EQ(port.LastError(),
+            "Cannot open COM1 (" + pty.Path + "): locked by process " + std::to_string(other));
   EXPECT_FALSE(port.IsOpen());
   kill(other, SIGKILL);
   waitpid(other, nullptr, 0);

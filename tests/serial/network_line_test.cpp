@@ -39,7 +39,8 @@ struct Listener {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     socklen_t size = sizeof address;
-    if (bind(Fd.Get(), reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(Fd.Get(), 1) != 0 ||
+    if (bind(Fd.Get(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        listen(Fd.Get(), 1) != 0 ||
         getsockname(Fd.Get(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
       Fd = platform::UniqueFd();
       return;
@@ -48,7 +49,9 @@ struct Listener {
   }
   // The next connection (non-blocking), or an invalid one after timeoutMs.
   platform::UniqueFd Accept(int timeoutMs = 5000) const {
-    if (!platform::WaitReady(Fd.Get(), POLLIN, std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)))
+    if (!platform::WaitReady(
+            Fd.Get(), POLLIN,
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)))
       return platform::UniqueFd();
     return platform::UniqueFd(accept4(Fd.Get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
   }
@@ -169,19 +172,28 @@ TEST_F(NetworkLineTest, ATelnetLineSetsTheComModeAndStuffsFFhBothWays) {
   ASSERT_TRUE(WaitEvent(LineEvent::Back));
 
   // The server agrees to everything asked, as ser2net does.
-  ASSERT_TRUE(platform::SendAll(peer.Get(), "\xFF\xFD\x00\xFF\xFB\x00\xFF\xFD\x03\xFF\xFB\x03\xFF\xFD\x2C"s));
+  ASSERT_TRUE(platform::SendAll(peer.Get(),
+                                "\xFF\xFD\x00\xFF\xFB\x00\xFF\xFD\x03\xFF\xFB\x03\xFF\xFD\x2C"s));
   const std::string settings =
-      "\xFF\xFA\x2C\x01\x00\x00\x25\x80\xFF\xF0\xFF\xFA\x2C\x02\x07\xFF\xF0\xFF\xFA\x2C\x03\x03\xFF\xF0"
+      "\xFF\xFA\x2C\x01\x00\x00\x25\x80\xFF\xF0\xFF\xFA\x2C\x02\x07\xFF\xF0\xFF\xFA\x2C\x03\x03\xFF"
+      "\xF0"
       "\xFF\xFA\x2C\x04\x02\xFF\xF0\xFF\xFA\x2C\x05\x01\xFF\xF0"s;
-  EXPECT_EQ(platform::ReceiveSome(peer.Get(), settings.size()), settings) << "9600 7E2, no flow control";
+  EXPECT_EQ(platform::ReceiveSome(peer.Get(), settings.size()), settings)
+      << "9600 7E2, no flow control";
 
-  ASSERT_TRUE(platform::SendAll(peer.Get(), "A\xFF\xFF" "B\xFF\xFA\x2C\x6B\x00\xFF\xF0" "C"s));
-  EXPECT_EQ(Take(4), "A\xFF" "BC");
+  ASSERT_TRUE(platform::SendAll(peer.Get(),
+                                "A\xFF\xFF"
+                                "B\xFF\xFA\x2C\x6B\x00\xFF\xF0"
+                                "C"s));
+  EXPECT_EQ(Take(4),
+            "A\xFF"
+            "BC");
   Send("\xFF");
   EXPECT_EQ(platform::ReceiveSome(peer.Get(), 2), "\xFF\xFF");
   port.QueueBreak();
   Pump();
-  EXPECT_EQ(platform::ReceiveSome(peer.Get(), 14), "\xFF\xFA\x2C\x05\x05\xFF\xF0\xFF\xFA\x2C\x05\x06\xFF\xF0");
+  EXPECT_EQ(platform::ReceiveSome(peer.Get(), 14),
+            "\xFF\xFA\x2C\x05\x05\xFF\xF0\xFF\xFA\x2C\x05\x06\xFF\xF0");
 }
 
 }  // namespace

@@ -27,10 +27,14 @@ inline bool MakeOddFile(const std::string& name, OddKind kind) {
   std::error_code ec;
   std::filesystem::remove_all(name, ec);
   switch (kind) {
-    case OddKind::Fifo: return mkfifo(name.c_str(), 0600) == 0;
-    case OddKind::DevZeroLink: return symlink("/dev/zero", name.c_str()) == 0;
-    case OddKind::Directory: return std::filesystem::create_directory(name, ec);
-    case OddKind::Device: return symlink("/dev/null", name.c_str()) == 0;
+    case OddKind::Fifo:
+      return mkfifo(name.c_str(), 0600) == 0;
+    case OddKind::DevZeroLink:
+      return symlink("/dev/zero", name.c_str()) == 0;
+    case OddKind::Directory:
+      return std::filesystem::create_directory(name, ec);
+    case OddKind::Device:
+      return symlink("/dev/null", name.c_str()) == 0;
   }
   return false;
 }

@@ -10,9 +10,9 @@
 
 // The text of a directive with its escapes resolved.
 inline std::string Unescape(std::string_view text) {
-  static const std::pair<char, char> kSimple[] = {{'e', '\x1B'}, {'r', '\r'}, {'n', '\n'}, {'t', '\t'},
-                                                  {'b', '\b'},   {'f', '\f'}, {'a', '\a'}, {'v', '\v'},
-                                                  {'s', ' '},    {'\\', '\\'}};
+  static const std::pair<char, char> kSimple[] = {
+      {'e', '\x1B'}, {'r', '\r'}, {'n', '\n'}, {'t', '\t'}, {'b', '\b'},
+      {'f', '\f'},   {'a', '\a'}, {'v', '\v'}, {'s', ' '},  {'\\', '\\'}};
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\\' || i + 1 == text.size()) {
@@ -49,4 +49,3 @@ inline std::string Escape(std::string_view bytes) {
   }
   return out;
 }
-

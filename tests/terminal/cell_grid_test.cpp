@@ -1,11 +1,11 @@
 // The cell grid scrolls by moving rows; what each cell holds afterwards must
 // be what copying the cells row by row gives, with the columns beyond the
 // usable width left in their rows.
+#include "terminal/cell_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "terminal/cell_grid.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ struct TShiftCase {
 };
 
 void PrintTo(const TShiftCase& c, std::ostream* out) {
-  *out << (c.Up ? "up " : "down ") << c.Top << ".." << c.Bottom << " over " << c.Columns << " columns";
+  *out << (c.Up ? "up " : "down ") << c.Top << ".." << c.Bottom << " over " << c.Columns
+       << " columns";
 }
 
 class CellGridShiftTest : public ::testing::TestWithParam<TShiftCase> {};
@@ -55,14 +56,17 @@ TEST_P(CellGridShiftTest, MovesTheUsableColumnsOnly) {
     PlainShift(plain, c.Top, c.Bottom, c.Columns, c.Up);
   }
   for (int y = 0; y < kRows; ++y)
-    for (int x = 0; x < kColumns; ++x) ASSERT_EQ(grid[y][x], plain[y][x]) << "cell " << x << ", " << y;
+    for (int x = 0; x < kColumns; ++x)
+      ASSERT_EQ(grid[y][x], plain[y][x]) << "cell " << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CellGridShiftTest,
                          ::testing::Values(TShiftCase{0, 47, 82, true}, TShiftCase{0, 47, 80, true},
                                            TShiftCase{2, 10, 80, true}, TShiftCase{5, 5, 80, true},
-                                           TShiftCase{46, 47, 1, true}, TShiftCase{0, 47, 82, false},
-                                           TShiftCase{0, 23, 80, false}, TShiftCase{3, 9, 40, false},
+                                           TShiftCase{46, 47, 1, true},
+                                           TShiftCase{0, 47, 82, false},
+                                           TShiftCase{0, 23, 80, false},
+                                           TShiftCase{3, 9, 40, false},
                                            TShiftCase{0, 1, 81, false}));
 
 TEST(CellGridTest, RangeForVisitsRowsInScreenOrder) {

@@ -1,13 +1,14 @@
 // The command lines: when a typed command is handed on as cmSendTypedLine,
 // and the scroll keys of the terminal window's line.
+#include "terminal/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "core/send_line.h"
-#include "terminal/command_history.h"
-#include "terminal/command_line.h"
 #include "terminal/command_end.h"
+#include "terminal/command_history.h"
 #include "terminal/line_down_notice.h"
 #include "tests/terminal/term_fixture.h"
 #include "tests/tv/control_fixture.h"
@@ -35,7 +36,8 @@ class CommandLineTest : public TvTest {
     return event;
   }
   void Type(const std::string& keys) {
-    for (char c : keys) Press(c == '\r' ? static_cast<std::uint16_t>(kbEnter) : static_cast<std::uint8_t>(c));
+    for (char c : keys)
+      Press(c == '\r' ? static_cast<std::uint16_t>(kbEnter) : static_cast<std::uint8_t>(c));
   }
 
   TEventLog owner;
@@ -122,8 +124,10 @@ TEST_F(CommandLineTest, ScrollKeysPostScrollCommandsOnlyWhenAskedAndAreAlwaysCon
     std::uint16_t Key;
     std::uint16_t Command;
   };
-  const Case cases[] = {{kbDown, cmScrollLineDown}, {kbUp, cmScrollLineUp},
-                        {kbPgDn, cmScrollPageDown}, {kbPgUp, cmScrollPageUp}};
+  const Case cases[] = {{kbDown, cmScrollLineDown},
+                        {kbUp, cmScrollLineUp},
+                        {kbPgDn, cmScrollPageDown},
+                        {kbPgUp, cmScrollPageUp}};
   for (bool scrollKeys : {true, false}) {
     MakeLine(scrollKeys);
     Type("ab");
@@ -248,7 +252,8 @@ class DirectTypingTest : public ControlTest {
   // The text the line shows (without its margin column).
   std::string Shown(const TCommandLine& line) const {
     TPoint p = At(line, 1, 0);
-    return Row(p.y).substr(static_cast<std::size_t>(p.x), static_cast<std::size_t>(line.Size.x - 2));
+    return Row(p.y).substr(static_cast<std::size_t>(p.x),
+                           static_cast<std::size_t>(line.Size.x - 2));
   }
 };
 

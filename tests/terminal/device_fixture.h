@@ -16,8 +16,8 @@
 
 #include "core/batch_state.h"
 #include "core/program_state.h"
-#include "logging/log_file.h"
 #include "core/saver_state.h"
+#include "logging/log_file.h"
 #include "terminal/term_device.h"
 #include "tests/support/temp_files.h"
 #include "tests/terminal/term_fixture.h"

@@ -132,18 +132,23 @@ TEST_P(PasswordRequestTest, TheRequestIsAskedWhileItIsTheLastThingReceived) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PasswordRequestTest,
-    ::testing::Values(RequestCase{"Prompt", {"\r\nPASSWORD:"}, true},
-                      RequestCase{"PromptAndBlank", {"\r\nPASSWORD: "}, true},
-                      RequestCase{"PromptAndLineEnd", {"\r\nPASSWORD:\r\n"}, true},
-                      RequestCase{"PromptAndEscapeSequences", {"\r\nPASSWORD: \x1B[K\x1B[?25h\x9B" "0m"}, true},
-                      RequestCase{"TextAfterASequence", {"PASSWORD: \x1B[K", "\r\nOK"}, false},
-                      RequestCase{"SplitAcrossPasses", {"\r\nPASS", "WORD", ": "}, true},
-                      RequestCase{"AnsweredOnTheNextLine", {"\r\nPASSWORD:", "\r\nPASSWORD ACCEPTED\r\n\x03"}, false},
-                      RequestCase{"AMessageOnTheSameLine", {"\r\nPASSWORD REJECTED\r\n"}, false},
-                      RequestCase{"AnotherLineAfterIt", {"PASSWORD:\r\n", "<"}, false},
-                      RequestCase{"AskedAgain", {"PASSWORD:\r\nPASSWORD ACCEPTED\r\n", "PASSWORD:"}, true},
-                      RequestCase{"Lowercase", {"password:"}, false},
-                      RequestCase{"NothingAsked", {"\r\nDISPLAY-ALARM;\r\n"}, false}),
+    ::testing::Values(
+        RequestCase{"Prompt", {"\r\nPASSWORD:"}, true},
+        RequestCase{"PromptAndBlank", {"\r\nPASSWORD: "}, true},
+        RequestCase{"PromptAndLineEnd", {"\r\nPASSWORD:\r\n"}, true},
+        RequestCase{"PromptAndEscapeSequences",
+                    {"\r\nPASSWORD: \x1B[K\x1B[?25h\x9B"
+                     "0m"},
+                    true},
+        RequestCase{"TextAfterASequence", {"PASSWORD: \x1B[K", "\r\nOK"}, false},
+        RequestCase{"SplitAcrossPasses", {"\r\nPASS", "WORD", ": "}, true},
+        RequestCase{
+            "AnsweredOnTheNextLine", {"\r\nPASSWORD:", "\r\nPASSWORD ACCEPTED\r\n\x03"}, false},
+        RequestCase{"AMessageOnTheSameLine", {"\r\nPASSWORD REJECTED\r\n"}, false},
+        RequestCase{"AnotherLineAfterIt", {"PASSWORD:\r\n", "<"}, false},
+        RequestCase{"AskedAgain", {"PASSWORD:\r\nPASSWORD ACCEPTED\r\n", "PASSWORD:"}, true},
+        RequestCase{"Lowercase", {"password:"}, false},
+        RequestCase{"NothingAsked", {"\r\nDISPLAY-ALARM;\r\n"}, false}),
     CaseName());
 
 TEST_F(DeviceTest, PasswordPositionOutOfRangeStartsOver) {
@@ -234,10 +239,20 @@ TEST_F(DeviceTest, TheWatchersNoteAPassAsTheyWouldByteByByte) {
     std::string Bytes;
   };
   const Case cases[] = {
-      {"ETX first, not yet EtxReady", false, false, false, false, "\x03" "abc"},
-      {"ETX first, EtxReady", true, false, false, false, "\x03" "abc"},
-      {"ETX then CAN", true, false, false, false, "a\x03" "b\x18" "c"},
-      {"CAN then ETX", true, true, false, false, "a\x18" "b\x03" "c"},
+      {"ETX first, not yet EtxReady", false, false, false, false,
+       "\x03"
+       "abc"},
+      {"ETX first, EtxReady", true, false, false, false,
+       "\x03"
+       "abc"},
+      {"ETX then CAN", true, false, false, false,
+       "a\x03"
+       "b\x18"
+       "c"},
+      {"CAN then ETX", true, true, false, false,
+       "a\x18"
+       "b\x03"
+       "c"},
       {"only CAN", true, true, false, false, "\x18"},
       {"nothing of note", true, true, false, false, "plain text\r\n"},
       {"ESC ENQ", true, false, false, false, "x\x1B\x05y"},
@@ -263,7 +278,8 @@ TEST_F(DeviceTest, TheWatchersNoteAPassAsTheyWouldByteByByte) {
       for (char ch : c.Bytes) Receive(std::string(1, ch));
     else
       Receive(c.Bytes);
-    return Noted{BatchReady, EtxReady, EnquirySeen, PasswordSeen, PromptMatched, device->PasswordRequest.Asked(),
+    return Noted{BatchReady,         EtxReady,          EnquirySeen,
+                 PasswordSeen,       PromptMatched,     device->PasswordRequest.Asked(),
                  device->LastTwo[0], device->LastTwo[1]};
   };
   for (const Case& c : cases) {

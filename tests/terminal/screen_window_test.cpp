@@ -68,8 +68,10 @@ TEST_F(ScreenWindowTest, KeysNothingInsideTakesGoOnAsTermKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    if (c.ScreenFocused) window->Screen->Select();
-    else window->CmdLine->Select();
+    if (c.ScreenFocused)
+      window->Screen->Select();
+    else
+      window->CmdLine->Select();
     TEvent event = Handle(MakeKeyEvent(c.Key));
     EXPECT_EQ(event.what, evNothing);
     if (c.Passed) {

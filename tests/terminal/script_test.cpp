@@ -87,19 +87,25 @@ struct TField {
 template <auto Member>
 TField ScreenField(const char* name) {
   return {name, [](TTermScreen& s) { return static_cast<long>(s.*Member); },
-          [](TTermScreen& s, long v) { s.*Member = static_cast<std::remove_reference_t<decltype(s.*Member)>>(v); }};
+          [](TTermScreen& s, long v) {
+            s.*Member = static_cast<std::remove_reference_t<decltype(s.*Member)>>(v);
+          }};
 }
 
 template <auto Member>
 TField SavedField(const char* name) {
   return {name, [](TTermScreen& s) { return static_cast<long>(s.Saved.*Member); },
-          [](TTermScreen& s, long v) { s.Saved.*Member = static_cast<std::remove_reference_t<decltype(s.Saved.*Member)>>(v); }};
+          [](TTermScreen& s, long v) {
+            s.Saved.*Member = static_cast<std::remove_reference_t<decltype(s.Saved.*Member)>>(v);
+          }};
 }
 
 template <auto Member>
 TField ConfigField(const char* name) {
   return {name, [](TTermScreen&) { return static_cast<long>(Config.*Member); },
-          [](TTermScreen&, long v) { Config.*Member = static_cast<std::remove_reference_t<decltype(Config.*Member)>>(v); }};
+          [](TTermScreen&, long v) {
+            Config.*Member = static_cast<std::remove_reference_t<decltype(Config.*Member)>>(v);
+          }};
 }
 
 TField StepParam(const char* name, int index) {
@@ -139,10 +145,15 @@ const std::vector<TField>& Fields() {
       ConfigField<&TConfigRec::LinkMode>("LinkMode"),
       {"CursorX", [](TTermScreen& s) { return static_cast<long>(s.Cursor.x); }, nullptr},
       {"CursorY", [](TTermScreen& s) { return static_cast<long>(s.Cursor.y); }, nullptr},
-      {"InSequence", [](TTermScreen& s) { return static_cast<long>(s.Parser->InSequence); }, nullptr},
+      {"InSequence", [](TTermScreen& s) { return static_cast<long>(s.Parser->InSequence); },
+       nullptr},
       {"ParamCount", [](TTermScreen& s) { return static_cast<long>(s.Step.ParamCount); }, nullptr},
-      StepParam("Param1", 0), StepParam("Param2", 1), StepParam("Param3", 2),
-      StepParam("Param4", 3), StepParam("Param5", 4), StepParam("Param6", 5),
+      StepParam("Param1", 0),
+      StepParam("Param2", 1),
+      StepParam("Param3", 2),
+      StepParam("Param4", 3),
+      StepParam("Param5", 4),
+      StepParam("Param6", 5),
   };
   return fields;
 }
@@ -210,9 +221,11 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
   std::optional<std::string> Row(std::string_view args) {
     std::size_t space = args.find(' ');
     int y = static_cast<int>(Number(args.substr(0, space)));
-    std::string want = TrimRight(space == std::string_view::npos ? "" : Unescape(args.substr(space + 1)));
+    std::string want =
+        TrimRight(space == std::string_view::npos ? "" : Unescape(args.substr(space + 1)));
     std::string got;
-    for (int x = 0; x < term->Columns(); ++x) got.push_back(static_cast<char>(term->Cells[y][x] & 0xFF));
+    for (int x = 0; x < term->Columns(); ++x)
+      got.push_back(static_cast<char>(term->Cells[y][x] & 0xFF));
     got = TrimRight(got);
     if (got == want) return std::nullopt;
     return "row is \"" + Escape(got) + "\"";
@@ -261,7 +274,8 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
     std::string got;
     for (const TEvent& e : owner.Events) {
       char text[24];
-      std::snprintf(text, sizeof text, "%s%x:%x", got.empty() ? "" : " ", e.what, e.message.command);
+      std::snprintf(text, sizeof text, "%s%x:%x", got.empty() ? "" : " ", e.what,
+                    e.message.command);
       got += text;
     }
     owner.Events.clear();
@@ -278,15 +292,15 @@ class ScriptTest : public TermTest, public ::testing::WithParamInterface<fs::pat
 
   static const TScriptDirectives<ScriptTest>& Directives() {
     static const TScriptDirectives<ScriptTest> table = {
-        {"screen", &ScriptTest::Screen},   {"tables", &ScriptTest::Tables},
-        {"ans", &ScriptTest::Ans},         {"send", &ScriptTest::SendText},
-        {"feed", &ScriptTest::FeedText},   {"interpret", &ScriptTest::InterpretPass},
-        {"draw", &ScriptTest::DrawView},   {"resize", &ScriptTest::Resize},
-        {"set", &ScriptTest::Set},         {"expect", &ScriptTest::Expect},
-        {"row", &ScriptTest::Row},         {"cell", &ScriptTest::Cell},
-        {"wide", &ScriptTest::Wide},       {"tab", &ScriptTest::Tab},
-        {"reply", &ScriptTest::Reply},     {"posted", &ScriptTest::Posted},
-        {"owed", &ScriptTest::Owed},       {"beeps", &ScriptTest::Beeps},
+        {"screen", &ScriptTest::Screen}, {"tables", &ScriptTest::Tables},
+        {"ans", &ScriptTest::Ans},       {"send", &ScriptTest::SendText},
+        {"feed", &ScriptTest::FeedText}, {"interpret", &ScriptTest::InterpretPass},
+        {"draw", &ScriptTest::DrawView}, {"resize", &ScriptTest::Resize},
+        {"set", &ScriptTest::Set},       {"expect", &ScriptTest::Expect},
+        {"row", &ScriptTest::Row},       {"cell", &ScriptTest::Cell},
+        {"wide", &ScriptTest::Wide},     {"tab", &ScriptTest::Tab},
+        {"reply", &ScriptTest::Reply},   {"posted", &ScriptTest::Posted},
+        {"owed", &ScriptTest::Owed},     {"beeps", &ScriptTest::Beeps},
     };
     return table;
   }
@@ -306,7 +320,8 @@ TEST_P(ScriptTest, Runs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest,
-                         ::testing::ValuesIn(ScriptFiles(fs::path(KORVELT_SOURCE_DIR) / "tests/data/terminal")),
+                         ::testing::ValuesIn(ScriptFiles(fs::path(KORVELT_SOURCE_DIR) /
+                                                         "tests/data/terminal")),
                          ScriptTestName);
 
 }  // namespace

@@ -128,10 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"HighBytesKept", true, {"\xB3\xC4\xFF"}, {}, "\xB3\xC4\xFF"},
         // The line feed still ends the line; the sequence goes on and
         // takes the "n" (a status request) as its end.
-        FilterCase{"LineFeedInsideABrokenSequence", true, {"A\x1B[1\r\nnext\r\n"}, {"A", "ext"}, ""},
+        FilterCase{
+            "LineFeedInsideABrokenSequence", true, {"A\x1B[1\r\nnext\r\n"}, {"A", "ext"}, ""},
         // The coordinates of a direct cursor address are part of it, also
         // in passes of their own; a control among them stays a control.
-        FilterCase{"DirectAddressCoordinatesRemoved", true, {"on\x1BY", " ", "\t ", " line\r\n"}, {"on line"}, ""},
+        FilterCase{"DirectAddressCoordinatesRemoved",
+                   true,
+                   {"on\x1BY", " ", "\t ", " line\r\n"},
+                   {"on line"},
+                   ""},
         FilterCase{"EscGivesTheAddressUp", true, {"\x1BY!\x1B[1mnext"}, {}, "next"},
         FilterCase{"EnquiryEndsItsSequence",
                    true,
@@ -341,12 +346,13 @@ TEST_F(DeviceTest, ReloadingTheLogsTailHoldsWhatAFullReplayHolds) {
       {"long lines cut to 255", repeated(2000, std::string(700, 'W'))},
       {"lines of 255 and 256 with a carriage return",
        repeated(300, std::string(254, 'X')) + repeated(300, std::string(253, 'Y'))},
-      {"empty lines and bare line feeds", std::string(70000, '\n') + repeated(10, "END ") + std::string(30000, '\n')},
+      {"empty lines and bare line feeds",
+       std::string(70000, '\n') + repeated(10, "END ") + std::string(30000, '\n')},
       {"carriage returns only", std::string(200000, '\r') + "\n" + repeated(5, "Z")},
       {"a last line without a line feed", repeated(30000, "PART ") + "NO FEED AT THE END"},
       {"one line larger than a block", std::string(200000, 'G') + "\n" + repeated(3, "AFTER ")},
-      {"blocks of mixed lengths", repeated(3000, std::string(20, 'a')) + repeated(3000, std::string(300, 'b')) +
-                                       repeated(9000, "c")},
+      {"blocks of mixed lengths", repeated(3000, std::string(20, 'a')) +
+                                      repeated(3000, std::string(300, 'b')) + repeated(9000, "c")},
   };
   const std::string path = DirFile("OLD.LOG");
   for (const Case& c : cases) {

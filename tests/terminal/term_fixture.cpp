@@ -48,7 +48,8 @@ const TAnsTables& TermTest::ShippedTables() {
     const fs::path previous = fs::current_path();
     std::string pattern = (fs::temp_directory_path() / "korvelt-ans-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return loaded;
-    fs::copy_file(fs::path(KORVELT_SOURCE_DIR) / "data" / kAnsFileName, fs::path(pattern) / kAnsFileName);
+    fs::copy_file(fs::path(KORVELT_SOURCE_DIR) / "data" / kAnsFileName,
+                  fs::path(pattern) / kAnsFileName);
     fs::current_path(pattern);
     LoadAnsTables(loaded);
     fs::current_path(previous);

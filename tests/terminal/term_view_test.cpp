@@ -180,7 +180,8 @@ TEST_F(TermViewTest, ALappedReaderSkipsToWhatTheRingStillHolds) {
     std::string text = RowText(*term, row).substr(0, 6);
     if (text == std::string(6, ' ')) continue;
     EXPECT_EQ(text[0], 'L') << row;
-    EXPECT_GE(std::stoi(text.substr(1)), 3 * static_cast<int>(serial::RxRing::kSize) / 8 - 1024 / 8) << row;
+    EXPECT_GE(std::stoi(text.substr(1)), 3 * static_cast<int>(serial::RxRing::kSize) / 8 - 1024 / 8)
+        << row;
   }
 
   // Read as it comes, ring after ring, it is never taken for lapped.

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/batch_state.h"
 #include "core/commands.h"
 #include "core/program_state.h"
 #include "core/send_line.h"
-#include "core/batch_state.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/pty.h"
 #include "platform/fake/test_waiter.h"
@@ -94,7 +94,8 @@ class TransmitTest : public TvTest {
   // the window, as the event loop would.
   void Type(const std::string& keys) {
     for (char c : keys) {
-      std::uint16_t code = c == '\r' ? static_cast<std::uint16_t>(kbEnter) : static_cast<std::uint8_t>(c);
+      std::uint16_t code =
+          c == '\r' ? static_cast<std::uint16_t>(kbEnter) : static_cast<std::uint8_t>(c);
       Key(evKeyDown, code);
       DeliverPosted();
     }

@@ -72,11 +72,13 @@ TEST_F(TransmitTest, KeysTypedIntoTheWindowItselfSendLikePassedKeys) {
 TEST_F(TransmitTest, TypedLineFollowsTheKeysAndGoesToTheHistoryOnEnter) {
   Config.LinkMode = kLinkMpt;
   window->Device->Select();
-  for (std::uint16_t key : {0x1E61, 0x3062, 0x2E63, 0x2D78, 0x0E08, 0x2064, 0x011B}) Key(evKeyDown, key);
+  for (std::uint16_t key : {0x1E61, 0x3062, 0x2E63, 0x2D78, 0x0E08, 0x2064, 0x011B})
+    Key(evKeyDown, key);
   // Typed in lower case, kept so; the backspace took the x; Esc is dropped.
   EXPECT_EQ(window->TypedLine, "abcd");
   Key(evKeyDown, kbEnter);
-  EXPECT_EQ(Sent(), std::string("ABCX\x08" "D\x1B\x0D"));
+  EXPECT_EQ(Sent(), std::string("ABCX\x08"
+                                "D\x1B\x0D"));
   EXPECT_EQ(window->TypedLine, "");
   ASSERT_EQ(HistoryCount(kCommandHistoryId), 1);
   EXPECT_EQ(HistoryStr(kCommandHistoryId, 0), "abcd");

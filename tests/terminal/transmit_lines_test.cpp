@@ -42,7 +42,8 @@ TEST_F(TransmitTest, OnlyCommandsLongerThanThreeCharactersAreRecorded) {
     const char* Bytes;
     int Recorded;
   };
-  for (Case c : {Case{"ab\r", "AB\x0D", 0}, Case{"abc\r", "ABC\x0D", 0}, Case{"abcd\r", "ABCD\x0D", 1}}) {
+  for (Case c :
+       {Case{"ab\r", "AB\x0D", 0}, Case{"abc\r", "ABC\x0D", 0}, Case{"abcd\r", "ABCD\x0D", 1}}) {
     SCOPED_TRACE(c.Typed);
     ClearHistory();
     Type(c.Typed);
@@ -98,8 +99,9 @@ TEST_F(TransmitTest, BraceInALinePausesARunningBatchOnly) {
     std::string Bytes;
     std::uint8_t StateAfter;
   };
-  for (Case c : {Case{kBatchRunning, "ABC", kBatchPaused}, Case{kBatchIdle, "ABC{DEF\x0A", kBatchIdle},
-                 Case{kBatchPaused, "ABC{DEF\x0A", kBatchPaused}}) {
+  for (Case c :
+       {Case{kBatchRunning, "ABC", kBatchPaused}, Case{kBatchIdle, "ABC{DEF\x0A", kBatchIdle},
+        Case{kBatchPaused, "ABC{DEF\x0A", kBatchPaused}}) {
     SCOPED_TRACE(static_cast<int>(c.StateBefore));
     BatchState = c.StateBefore;
     RefreshFlags = 0;
@@ -178,10 +180,12 @@ const CommandCase kCommandCases[] = {
     {"MMC password ends with ;", kLinkMmc, evCommand, cmSendPassword, "Pw7;\x0A", ".....", false},
     {"VAX password as stored", kLinkVax, evTermCommand, cmSendPassword, "Pw7\x0D", "....", false},
     {"typed line as evCommand", kLinkMpt, evCommand, cmSendTypedLine, "DIR\x0D", "....", true},
-    {"typed line as evTermCommand", kLinkMmc, evTermCommand, cmSendTypedLine, "DIR\x0A", "....", true},
+    {"typed line as evTermCommand", kLinkMmc, evTermCommand, cmSendTypedLine, "DIR\x0A", "....",
+     true},
     // Batch and user key lines go out as written, in their own case.
     {"batch line keeps its case", kLinkMpt, evCommand, cmSendBatchLine, "dir\x0D", "....", true},
-    {"batch line as evTermCommand", kLinkVax, evTermCommand, cmSendBatchLine, "dir\x0D", "....", true},
+    {"batch line as evTermCommand", kLinkVax, evTermCommand, cmSendBatchLine, "dir\x0D", "....",
+     true},
 };
 
 TEST_F(TransmitTest, CommandsSendTheirTextsAndCodes) {
@@ -298,7 +302,8 @@ TEST_F(TransmitTest, PasswordAsksWhenTheRequestIsNotTheLastThingReceived) {
     ReceiveText(*asking, c.Received);
     asking->Answer = c.Answer;
     asking->Asked = 0;
-    TEvent event = MakeCommandEvent(evTermCommand, cmSendPassword, c.FromBatch ? &BatchSender : nullptr);
+    TEvent event =
+        MakeCommandEvent(evTermCommand, cmSendPassword, c.FromBatch ? &BatchSender : nullptr);
     asking->HandleEvent(event);
     EXPECT_EQ(asking->Asked, c.Asked);
     EXPECT_EQ(Sent(), c.Sent);
@@ -332,7 +337,8 @@ TEST_F(TransmitTest, AStalledLineDropsTheQueueAndGivesTheCommandBack) {
 
   auto start = std::chrono::steady_clock::now();
   Type("display-alarm;");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kLimitMs)) << "never waited";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kLimitMs))
+      << "never waited";
   EXPECT_EQ(held->CmdLine->Data, "");
   held->PumpSending();
   pacing.Advance(kLimitMs);
@@ -364,11 +370,13 @@ TEST(AnswerBackTest, IdentificationIsExactlyNineCharacters) {
     const char* Env;
     const char* Id;
   };
-  for (Case c : {Case{nullptr, "KORVELT  "}, Case{"ABC", "ABC      "}, Case{"S12-OPER-LONGER", "S12-OPER-"},
-                 Case{"", "         "}}) {
+  for (Case c : {Case{nullptr, "KORVELT  "}, Case{"ABC", "ABC      "},
+                 Case{"S12-OPER-LONGER", "S12-OPER-"}, Case{"", "         "}}) {
     SCOPED_TRACE(c.Env == nullptr ? "unset" : c.Env);
-    if (c.Env == nullptr) unsetenv("KORVELT_ANSWERBACK");
-    else setenv("KORVELT_ANSWERBACK", c.Env, 1);
+    if (c.Env == nullptr)
+      unsetenv("KORVELT_ANSWERBACK");
+    else
+      setenv("KORVELT_ANSWERBACK", c.Env, 1);
     EXPECT_EQ(AnswerBack(), std::string("\x02") + c.Id + "\x0D\x04");
   }
   unsetenv("KORVELT_ANSWERBACK");

@@ -17,7 +17,9 @@ TEditBuffer Make(const std::string& text, std::size_t limit = kMaxEditSize) {
   return b;
 }
 
-int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')) + 1; }
+int Lines(const std::string& s) {
+  return static_cast<int>(std::count(s.begin(), s.end(), '\n')) + 1;
+}
 
 TEST(EditBufferTest, ChangesAnywhereMatchAPlainString) {
   // A fixed pseudo-random walk of replacements before, at and behind the gap,
@@ -32,7 +34,8 @@ TEST(EditBufferTest, ChangesAnywhereMatchAPlainString) {
   const std::string pieces[] = {"", "x", "\r\n", "line\n", std::string(300, 'a'), "\t\r"};
   for (int step = 0; step < 3000; ++step) {
     std::size_t from = next(static_cast<std::uint32_t>(model.size() + 1));
-    std::size_t to = from + next(static_cast<std::uint32_t>(std::min<std::size_t>(model.size() - from, 40) + 1));
+    std::size_t to =
+        from + next(static_cast<std::uint32_t>(std::min<std::size_t>(model.size() - from, 40) + 1));
     const std::string& text = pieces[next(6)];
     bool fits = model.size() - (to - from) + text.size() <= b.Limit();
     ASSERT_EQ(b.Replace(from, to, text), fits) << "step " << step;
@@ -79,9 +82,8 @@ TEST(EditBufferTest, LinesEndAtLfWithOrWithoutCr) {
     int line;
   };
   const Case cases[] = {
-      {0, 0, 2, 4, 0},    {2, 0, 2, 4, 0},    {3, 0, 2, 4, 0},  // on the CR and on the LF
-      {4, 4, 6, 7, 1},    {6, 4, 6, 7, 1},    {7, 7, 10, 11, 2},
-      {8, 7, 10, 11, 2},  {11, 11, 11, 11, 3},
+      {0, 0, 2, 4, 0}, {2, 0, 2, 4, 0}, {3, 0, 2, 4, 0},  // on the CR and on the LF
+      {4, 4, 6, 7, 1}, {6, 4, 6, 7, 1}, {7, 7, 10, 11, 2}, {8, 7, 10, 11, 2}, {11, 11, 11, 11, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pos);
@@ -123,17 +125,19 @@ TEST(EditBufferTest, CrLfIsOneCharacterStep) {
 
 TEST(EditBufferTest, WordsAreLettersDigitsAndUnderscoreIncludingCp437Letters) {
   // "Grüße" is one word: 81h is ü and E1h is ß.
-  const TEditBuffer b = Make("ab_1 ,. Gr\x81\xE1" "e\r\nx");
+  const TEditBuffer b = Make(
+      "ab_1 ,. Gr\x81\xE1"
+      "e\r\nx");
   struct Case {
     std::size_t from, next, prev;
   };
   const Case cases[] = {
-      {0, 8, 0},     // from a word start: over the word and the punctuation
-      {2, 8, 0},     // from inside a word
-      {5, 8, 0},     // from punctuation
-      {8, 15, 0},    // over "Grüße" and the line break
-      {13, 15, 8},   // the end of "Grüße"
-      {15, 16, 8},   // the last word, then the end
+      {0, 8, 0},    // from a word start: over the word and the punctuation
+      {2, 8, 0},    // from inside a word
+      {5, 8, 0},    // from punctuation
+      {8, 15, 0},   // over "Grüße" and the line break
+      {13, 15, 8},  // the end of "Grüße"
+      {15, 16, 8},  // the last word, then the end
       {16, 16, 15},
   };
   for (const Case& c : cases) {
@@ -152,8 +156,8 @@ TEST(EditBufferTest, ColumnsCountTabsToTheNextMultipleOfEight) {
     std::size_t pos;
     int column;
   };
-  for (Case c : {Case{3, 0}, Case{5, 2}, Case{6, 8}, Case{7, 9}, Case{8, 16}, Case{9, 24},
-                 Case{10, 25}}) {
+  for (Case c :
+       {Case{3, 0}, Case{5, 2}, Case{6, 8}, Case{7, 9}, Case{8, 16}, Case{9, 24}, Case{10, 25}}) {
     EXPECT_EQ(b.ColumnOf(c.pos), c.column) << c.pos;
   }
   struct Back {

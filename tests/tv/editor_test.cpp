@@ -23,8 +23,8 @@ using platform::kbAltC, platform::kbAltP, platform::kbAltR, platform::kbAltW, pl
     platform::kbCtrlO, platform::kbCtrlPgDn, platform::kbCtrlPgUp, platform::kbCtrlQ,
     platform::kbCtrlRight, platform::kbCtrlU, platform::kbCtrlY, platform::kbDel, platform::kbDown,
     platform::kbEnd, platform::kbEnter, platform::kbHome, platform::kbIns, platform::kbLeft,
-    platform::kbPgDn, platform::kbRight, platform::kbShiftDel, platform::kbShiftIns, platform::kbTab,
-    platform::kbUp;
+    platform::kbPgDn, platform::kbRight, platform::kbShiftDel, platform::kbShiftIns,
+    platform::kbTab, platform::kbUp;
 
 TEST_F(EditorTest, TypingInsertsAndOverwriteStopsAtTheLineEnd) {
   Type("hello");
@@ -171,17 +171,52 @@ TEST_F(EditorTest, UndoTakesBackTheLastChangeAndASecondUndoRedoesIt) {
   };
   const Case cases[] = {
       {"a run of typing", "", 0, [&] { Type("abc"); }, "abc", ""},
-      {"typing and Enter in one run", "x", 1, [&] { Type("ab"); Key(kbEnter); Type("c"); },
+      {"typing and Enter in one run", "x", 1,
+       [&] {
+         Type("ab");
+         Key(kbEnter);
+         Type("c");
+       },
        "xab\r\nc", "x"},
-      {"backspace into older text", "xy", 2, [&] { Type("ab"); for (int i = 0; i < 3; ++i) Key(kbBack); },
+      {"backspace into older text", "xy", 2,
+       [&] {
+         Type("ab");
+         for (int i = 0; i < 3; ++i) Key(kbBack);
+       },
        "x", "xy"},
-      {"Del at the end of a run", "abcd", 1, [&] { Type("X"); Key(kbDel); Key(kbDel); }, "aXd", "abcd"},
+      {"Del at the end of a run", "abcd", 1,
+       [&] {
+         Type("X");
+         Key(kbDel);
+         Key(kbDel);
+       },
+       "aXd", "abcd"},
       {"a cursor move ends the run", "", 0,
-       [&] { Type("ab"); Key(kbLeft); Key(kbRight); Type("c"); }, "abc", "ab"},
-      {"overwrite", "abc", 0, [&] { Key(kbIns); Type("XY"); Key(kbIns); }, "XYc", "abc"},
-      {"a cut", "hello world", 0, [&] { editor->SetSelect(0, 6, false); Key(kbShiftDel); },
+       [&] {
+         Type("ab");
+         Key(kbLeft);
+         Key(kbRight);
+         Type("c");
+       },
+       "abc", "ab"},
+      {"overwrite", "abc", 0,
+       [&] {
+         Key(kbIns);
+         Type("XY");
+         Key(kbIns);
+       },
+       "XYc", "abc"},
+      {"a cut", "hello world", 0,
+       [&] {
+         editor->SetSelect(0, 6, false);
+         Key(kbShiftDel);
+       },
        "world", "hello world"},
-      {"typing over a selection", "hello", 0, [&] { editor->SetSelect(1, 4, false); Type("EY"); },
+      {"typing over a selection", "hello", 0,
+       [&] {
+         editor->SetSelect(1, 4, false);
+         Type("EY");
+       },
        "hEYo", "hello"},
       {"a deleted line", "one\r\ntwo\r\n", 6, [&] { Key(kbCtrlY); }, "one\r\n", "one\r\ntwo\r\n"},
   };
@@ -251,7 +286,8 @@ TEST_F(EditorTest, AtTheBufferLimitChangesAreRefusedWithoutDamage) {
   Key(kbShiftIns);
   editor->SetSelect(0, 1, false);
   Key(kbShiftIns);
-  EXPECT_EQ(ScriptedDialogs::Asked, (std::vector<int>{edOutOfMemory, edOutOfMemory, edOutOfMemory}));
+  EXPECT_EQ(ScriptedDialogs::Asked,
+            (std::vector<int>{edOutOfMemory, edOutOfMemory, edOutOfMemory}));
   EXPECT_EQ(editor->GetText(), full);
   EXPECT_EQ(editor->Buffer.LineCount(), 3);
 

@@ -61,7 +61,8 @@ TEST_F(FileEditorTest, FilesUpTo65519BytesLoadAndLongerOnesAreRefused) {
     std::string text(c.size, 'x');
     for (std::size_t i = 80; i < text.size(); i += 81) text[i] = '\n';
     WriteText(Path("f.txt"), text);
-    TView* inserted = app.InsertWindow(new TEditWindow(TRect(0, 0, 75, 20), Path("f.txt"), wnNoNumber));
+    TView* inserted =
+        app.InsertWindow(new TEditWindow(TRect(0, 0, 75, 20), Path("f.txt"), wnNoNumber));
     EXPECT_EQ(inserted != nullptr, c.valid) << "an editor that failed to load is not inserted";
     EXPECT_EQ(ScriptedDialogs::Asked, c.asked);
     if (inserted == nullptr) continue;
@@ -113,8 +114,8 @@ TEST_F(FileEditorTest, OnlyPlainFilesAreLoaded) {
   // A pipe without a writer would block the read for ever; a device has no end.
   ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
   fs::create_directory(Path("dir"));
-  for (const std::string& name : {Path("pipe"), std::string("/dev/null"), std::string("/dev/zero"),
-                                  Path("dir")}) {
+  for (const std::string& name :
+       {Path("pipe"), std::string("/dev/null"), std::string("/dev/zero"), Path("dir")}) {
     SCOPED_TRACE(name);
     ScriptedDialogs::Reset();
     TView* inserted = app.InsertWindow(new TEditWindow(TRect(0, 0, 75, 20), name, wnNoNumber));
@@ -212,7 +213,8 @@ TEST_F(FileEditorTest, SaveAsTakesTheNewNameAndRetitlesTheWindow) {
   Command(cmSaveAs);
   EXPECT_EQ(w->Editor->FileName, Path("b.txt"));
   EXPECT_EQ(ReadText(Path("b.txt")), "text");
-  EXPECT_NE(Row(w->Origin.y + 1).find("b.txt"), std::string::npos) << "the frame shows the new title";
+  EXPECT_NE(Row(w->Origin.y + 1).find("b.txt"), std::string::npos)
+      << "the frame shows the new title";
 }
 
 TEST_F(FileEditorTest, AModifiedWindowAsksBeforeItCloses) {
@@ -265,7 +267,7 @@ TEST_F(FileEditorTest, AnUntitledTextAsksForANameWhenItIsSavedOnClosing) {
   Type("draft");
   input.PushKey('y');  // "Save untitled file?"
   const std::string name = Path("draft.txt");
-  PushKeys(name);      // the name box
+  PushKeys(name);  // the name box
   input.PushKey(platform::kbEnter);
   Command(cmClose);
   EXPECT_TRUE(input.Empty());

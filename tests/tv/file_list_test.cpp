@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include "platform/directory.h"
-
 #include "tests/tv/file_dir_fixture.h"
 #include "tv/file_dialog_commands.h"
 #include "tv/message_box.h"

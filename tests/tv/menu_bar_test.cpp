@@ -14,8 +14,8 @@
 #include "tests/tv/test_app.h"
 #include "tests/tv/tv_fixture.h"
 #include "tv/menu.h"
-#include "tv/window.h"
 #include "tv/status_line.h"
+#include "tv/window.h"
 
 namespace {
 

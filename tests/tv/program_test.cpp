@@ -2,15 +2,15 @@
 // them, modal execution, quitting and the end of every loop on a quit request.
 #include <gtest/gtest.h>
 
-#include "tests/tv/test_app.h"
-#include "tv/app_palette.h"
-#include "tests/tv/tv_fixture.h"
-#include "tv/dialog.h"
-#include "tv/event_queue.h"
-#include "tv/window.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_waiter.h"
 #include "tests/platform/pipe_fixture.h"
+#include "tests/tv/test_app.h"
+#include "tests/tv/tv_fixture.h"
+#include "tv/app_palette.h"
+#include "tv/dialog.h"
+#include "tv/event_queue.h"
+#include "tv/window.h"
 
 namespace {
 
@@ -244,7 +244,8 @@ TEST_F(ReplaceBarsTest, ABusyMenuBarOrStatusLineIsReplacedOnlyWhenFree) {
       return new TMenuBar(TRect(r.a.x, 0, r.b.x, 1), NewMenu(nullptr));
     }
     TStatusLine* InitStatusLine(const TRect& r) override {
-      return new TStatusLine(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y), NewStatusDef(0, 0xFFFF, nullptr));
+      return new TStatusLine(TRect(r.a.x, r.b.y - 1, r.b.x, r.b.y),
+                             NewStatusDef(0, 0xFFFF, nullptr));
     }
   } app;
   TMenuBar* oldBar = TProgram::MenuBar;

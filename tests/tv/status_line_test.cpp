@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "tests/tv/test_app.h"
+#include "tests/tv/tv_fixture.h"
 #include "tv/button.h"
 #include "tv/desktop.h"
 #include "tv/dialog.h"
-#include "tests/tv/tv_fixture.h"
 
 namespace {
 

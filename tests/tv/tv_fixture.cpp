@@ -18,7 +18,8 @@ TvTest::~TvTest() {
 
 std::string TvTest::Row(int y) const {
   std::string s;
-  for (int x = 0; x < TScreen::ScreenWidth; ++x) s.push_back(static_cast<char>(platform::CellChar(TScreen::At(x, y))));
+  for (int x = 0; x < TScreen::ScreenWidth; ++x)
+    s.push_back(static_cast<char>(platform::CellChar(TScreen::At(x, y))));
   return s;
 }
 

@@ -1,10 +1,11 @@
 // The user key file: labels, separators, ten lines at most.
+#include "userkeys/user_key_file.h"
+
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
 #include "core/user_keys_state.h"
 #include "tests/support/temp_dir_fixture.h"
-#include "userkeys/user_key_file.h"
 
 namespace {
 
@@ -14,11 +15,15 @@ TEST(UserKeyText, LabelsAndSeparators) {
     const char* text;
   };
   const Case cases[] = {
-      {"Query|ABC;|DEF;", "ABC;\x11" "DEF;"},
+      {"Query|ABC;|DEF;",
+       "ABC;\x11"
+       "DEF;"},
       {"DISPLAY-ALARM;", "DISPLAY-ALARM;"},
       {"|X", "X"},
       {"A|B|", "B\x11"},
-      {"A||B", "\x11" "B"},
+      {"A||B",
+       "\x11"
+       "B"},
       {"|", ""},
       {"", ""},
   };
@@ -35,15 +40,19 @@ class LoadUserKeysTest : public TempDirTest {
     Config.KeyFileName.Assign("KEYS.KEY");
   }
   ~LoadUserKeysTest() override { UserKeys = {}; }
-  static void Write(const std::string& text) { WriteFile("KEYS.KEY", Bytes(text.begin(), text.end())); }
+  static void Write(const std::string& text) {
+    WriteFile("KEYS.KEY", Bytes(text.begin(), text.end()));
+  }
 };
 
 TEST_F(LoadUserKeysTest, TakesTheFirstTenLines) {
   std::string text;
-  for (int n = 1; n <= 12; ++n) text += "Key " + std::to_string(n) + "|L" + std::to_string(n) + "\r\n";
+  for (int n = 1; n <= 12; ++n)
+    text += "Key " + std::to_string(n) + "|L" + std::to_string(n) + "\r\n";
   Write(text);
   LoadUserKeys();
-  for (std::size_t n = 0; n < kUserKeyCount; ++n) EXPECT_EQ(UserKeys[n], "L" + std::to_string(n + 1));
+  for (std::size_t n = 0; n < kUserKeyCount; ++n)
+    EXPECT_EQ(UserKeys[n], "L" + std::to_string(n + 1));
 }
 
 TEST_F(LoadUserKeysTest, ShortFileLeavesTheRestEmptyAndLinesKeep255) {

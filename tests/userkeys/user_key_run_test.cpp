@@ -41,7 +41,8 @@ TEST_F(UserKeyRunTest, RunsTheKeysTextOrNothing) {
     bool readOnlyOldFile;
     bool runs;
   };
-  for (Case c : {Case{"no file yet", false, true}, Case{"a read-only file left there", true, false}}) {
+  for (Case c :
+       {Case{"no file yet", false, true}, Case{"a read-only file left there", true, false}}) {
     SCOPED_TRACE(c.what);
     Shown().clear();
     std::filesystem::remove("KORVELT.TMP");

@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
   bool setConfig = false;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--commands" && i + 1 < argc) options.Commands = std::atoi(argv[++i]);
-    else if (a == "--set-config") setConfig = true;
+    if (a == "--commands" && i + 1 < argc)
+      options.Commands = std::atoi(argv[++i]);
+    else if (a == "--set-config")
+      setConfig = true;
     else {
       std::fprintf(stderr, "unknown option %s\n", a.c_str());
       return 2;

@@ -11,21 +11,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kVerbs[] = {"DISPLAY", "CREATE", "MODIFY", "DELETE", "ACTIVATE", "DEACTIVATE", "INTERROGATE",
-                              "EXTEND"};
-const char* const kObjects[] = {"SUB-LINE", "ROUTE",    "TRUNK-GRP", "ALARM",   "CIRCUIT",  "DEST-CODE",
-                                "CHARGING", "OPERATOR", "ANNOUNCE",  "TRAFFIC", "SIGN-LNK", "PBX-LINE",
-                                "CENTREX",  "TONE",     "CLOCK",     "METER",   "BILLING",  "PREFIX",
-                                "ISDN-BA",  "ISDN-PA",  "V5-LINK",   "LINE-EQ", "TRANSLAT", "FACILITY",
-                                "RECORDER", "TEST-JOB", "SECURITY",  "PASSWORD", "LOG",     "ROUTING",
-                                "SLC",      "RSU",      "CCS7-LNK",  "DPC",     "SUBSYS",   "GT-TRANS",
-                                "HUNT-GRP", "NIGHT-SRV", "ABBR-DIAL", "CALL-FWD"};
+const char* const kVerbs[] = {"DISPLAY",  "CREATE",     "MODIFY",      "DELETE",
+                              "ACTIVATE", "DEACTIVATE", "INTERROGATE", "EXTEND"};
+const char* const kObjects[] = {
+    "SUB-LINE", "ROUTE",    "TRUNK-GRP", "ALARM",     "CIRCUIT",  "DEST-CODE", "CHARGING",
+    "OPERATOR", "ANNOUNCE", "TRAFFIC",   "SIGN-LNK",  "PBX-LINE", "CENTREX",   "TONE",
+    "CLOCK",    "METER",    "BILLING",   "PREFIX",    "ISDN-BA",  "ISDN-PA",   "V5-LINK",
+    "LINE-EQ",  "TRANSLAT", "FACILITY",  "RECORDER",  "TEST-JOB", "SECURITY",  "PASSWORD",
+    "LOG",      "ROUTING",  "SLC",       "RSU",       "CCS7-LNK", "DPC",       "SUBSYS",
+    "GT-TRANS", "HUNT-GRP", "NIGHT-SRV", "ABBR-DIAL", "CALL-FWD"};
 
 // One command's MMC.DAT records in order, as texts of up to 11 characters.
 class TCommandRecords {
  public:
   explicit TCommandRecords(const std::string& routing) { Add("#" + routing); }
-  TCommandRecords& Param(const std::string& number, const std::string& name) { return Add("P" + number + name); }
+  TCommandRecords& Param(const std::string& number, const std::string& name) {
+    return Add("P" + number + name);
+  }
   TCommandRecords& Arg(const std::string& positions) { return Add("A" + positions); }
   TCommandRecords& Value(const std::string& text, const std::string& code) {
     Add("M" + text);
@@ -52,13 +54,23 @@ TCommandRecords Special(int ref) {
   switch (ref) {
     case kThreeValuesRef:
       return std::move(TCommandRecords("0000100042")
-                           .Param("01", "DN      ").Arg("001").Value("ACTIVE    ", "  1").Value("BLOCKED   ", " 2")
+                           .Param("01", "DN      ")
+                           .Arg("001")
+                           .Value("ACTIVE    ", "  1")
+                           .Value("BLOCKED   ", " 2")
                            .Value("FREE      ", "3")
-                           .Param(" 2", "CATEGORY").Arg(" 12").Arg("99 ").Value("ORDINARY  ", " 10"));
+                           .Param(" 2", "CATEGORY")
+                           .Arg(" 12")
+                           .Arg("99 ")
+                           .Value("ORDINARY  ", " 10"));
     case kFourValuesRef:
       return std::move(TCommandRecords("0000100043")
-                           .Param("01", "LINE-EQ ").Arg("  3").Value("ANALOG    ", "  1").Value("ISDN-BA   ", "  2")
-                           .Value("ISDN-PA   ", "  3").Value("V5        ", " 4")
+                           .Param("01", "LINE-EQ ")
+                           .Arg("  3")
+                           .Value("ANALOG    ", "  1")
+                           .Value("ISDN-BA   ", "  2")
+                           .Value("ISDN-PA   ", "  3")
+                           .Value("V5        ", " 4")
                            .Param("02", "SERVICES"));
     case kManyValuesRef: {
       TCommandRecords c("0000100044");
@@ -67,7 +79,10 @@ TCommandRecords Special(int ref) {
       return c;
     }
     default:
-      return std::move(TCommandRecords("0000100045").Param("01", "DN      ").Arg("001").Value("ANY       ", "  9"));
+      return std::move(TCommandRecords("0000100045")
+                           .Param("01", "DN      ")
+                           .Arg("001")
+                           .Value("ANY       ", "  9"));
   }
 }
 
@@ -80,7 +95,8 @@ TCommandRecords Ordinary(int i) {
     c.Param(number, Pad(kObjects[(i + p) % std::size(kObjects)], 8).substr(0, 8));
     if (p % 3 != 0) c.Arg(Code(p * 2 + i % 5));
     int values = (i + p) % 6;
-    for (int v = 1; v <= values; ++v) c.Value(Pad(std::string("VALUE-") + static_cast<char>('A' + v), 10), Code(v));
+    for (int v = 1; v <= values; ++v)
+      c.Value(Pad(std::string("VALUE-") + static_cast<char>('A' + v), 10), Code(v));
   }
   return c;
 }
@@ -89,13 +105,15 @@ std::string OrdinaryMnemonic(int i) {
   std::size_t objects = std::size(kObjects), verbs = std::size(kVerbs);
   std::string m = std::string(kVerbs[static_cast<std::size_t>(i) % verbs]) + "-" +
                   kObjects[static_cast<std::size_t>(i) / verbs % objects];
-  if (static_cast<std::size_t>(i) >= objects * verbs) m += "-" + std::to_string(static_cast<std::size_t>(i) / (objects * verbs));
+  if (static_cast<std::size_t>(i) >= objects * verbs)
+    m += "-" + std::to_string(static_cast<std::size_t>(i) / (objects * verbs));
   return m;
 }
 
 bool WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
@@ -130,8 +148,10 @@ bool WriteMmc(const fs::path& dir, const TSampleOptions& options) {
   for (int i = 0; i < ordinary; ++i)
     AddCommand(static_cast<std::uint16_t>(1000 + i), OrdinaryMnemonic(i), Ordinary(i), idx, dat);
   // The last command has no closing record: MMC.DAT ends inside it.
-  AddCommand(999, kLastMnemonic, TCommandRecords("0000100999").Param("01", "LAST    ").Arg("001")
-                                     .Value("FINAL     ", "  1"), idx, dat);
+  AddCommand(
+      999, kLastMnemonic,
+      TCommandRecords("0000100999").Param("01", "LAST    ").Arg("001").Value("FINAL     ", "  1"),
+      idx, dat);
   return WriteBytes(dir / "MMC.IDX", idx) && WriteBytes(dir / "MMC.DAT", dat);
 }
 
@@ -142,12 +162,18 @@ struct TRelation {
 };
 
 const TRelation kRelations[] = {
-    {"BERLIN01", "Berlin Mitte trunk    ", 10041}, {"BERLIN02", "Berlin Spandau trunk  ", 10042},
-    {"HAMBURG1", "Hamburg Altona        ", 20310}, {"MUNICH01", "M\x81nchen Ost          ", 30555},
-    {"COLOGNE1", "K\x94ln Deutz           ", 40077}, {"FRANKFRT", "Frankfurt Main       ", 50123},
-    {"STUTTGRT", "Stuttgart Feuerbach  ", 61234}, {"DRESDEN1", "Dresden Neustadt     ", 71001},
-    {"LEIPZIG1", "Leipzig Hbf          ", 71002}, {"HANNOVER", "Hannover List        ", 80999},
-    {"BREMEN01", "Bremen Vegesack      ", 91230}, {"ROSTOCK1", "Rostock Warnem\x81nde   ", 12300},
+    {"BERLIN01", "Berlin Mitte trunk    ", 10041},
+    {"BERLIN02", "Berlin Spandau trunk  ", 10042},
+    {"HAMBURG1", "Hamburg Altona        ", 20310},
+    {"MUNICH01", "M\x81nchen Ost          ", 30555},
+    {"COLOGNE1", "K\x94ln Deutz           ", 40077},
+    {"FRANKFRT", "Frankfurt Main       ", 50123},
+    {"STUTTGRT", "Stuttgart Feuerbach  ", 61234},
+    {"DRESDEN1", "Dresden Neustadt     ", 71001},
+    {"LEIPZIG1", "Leipzig Hbf          ", 71002},
+    {"HANNOVER", "Hannover List        ", 80999},
+    {"BREMEN01", "Bremen Vegesack      ", 91230},
+    {"ROSTOCK1", "Rostock Warnem\x81nde   ", 12300},
 };
 
 bool WriteRelations(const fs::path& dir) {
@@ -172,8 +198,9 @@ bool WriteRelations(const fs::path& dir) {
   return WriteLines(dir / "RID.CFG", rid);
 }
 
-const char* const kFaults[] = {"LINK FAILURE", "CLOCK SLIP", "POWER ALARM", "FAN FAILURE", "CRC ERROR",
-                               "LOSS OF SIGNAL", "AIS RECEIVED", "BOARD REMOVED", "OVERLOAD", "DISK FULL"};
+const char* const kFaults[] = {"LINK FAILURE", "CLOCK SLIP",     "POWER ALARM",  "FAN FAILURE",
+                               "CRC ERROR",    "LOSS OF SIGNAL", "AIS RECEIVED", "BOARD REMOVED",
+                               "OVERLOAD",     "DISK FULL"};
 
 bool WriteIds(const fs::path& dir) {
   std::vector<std::string> fmm, ssm;
@@ -200,7 +227,8 @@ bool WriteSampleData(const std::string& dir, const TSampleOptions& options, std:
       return false;
     }
   }
-  if (!WriteMmc(root / "MMC", options) || !WriteRelations(root / "REL") || !WriteIds(root / "IDS")) {
+  if (!WriteMmc(root / "MMC", options) || !WriteRelations(root / "REL") ||
+      !WriteIds(root / "IDS")) {
     error = "cannot write the files in " + dir;
     return false;
   }

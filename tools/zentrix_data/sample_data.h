@@ -13,10 +13,11 @@ struct TSampleOptions {
 };
 
 // The special MMC commands at the start of the index.
-inline constexpr int kThreeValuesRef = 100;   // DISPLAY-SUBSCR: three values, an "A" with a blank fourth position
-inline constexpr int kFourValuesRef = 101;    // CREATE-SUBSCR: four values, a parameter without "A"
-inline constexpr int kManyValuesRef = 102;    // MODIFY-ALARM-CLASS: 120 values of one parameter
-inline constexpr int kTwinRef = 103;          // DISPLAY-SUBSCR again, under a second number
+inline constexpr int kThreeValuesRef =
+    100;  // DISPLAY-SUBSCR: three values, an "A" with a blank fourth position
+inline constexpr int kFourValuesRef = 101;  // CREATE-SUBSCR: four values, a parameter without "A"
+inline constexpr int kManyValuesRef = 102;  // MODIFY-ALARM-CLASS: 120 values of one parameter
+inline constexpr int kTwinRef = 103;        // DISPLAY-SUBSCR again, under a second number
 // The last command of the index runs to the end of MMC.DAT without a closing record.
 inline constexpr char kLastMnemonic[] = "DISPLAY-LAST-COMMAND";
 
