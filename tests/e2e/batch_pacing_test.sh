@@ -64,8 +64,9 @@ e2e_keys Enter
 e2e_wait_for 'is active Logfile and read only!'
 e2e_wait_for 'LOG.MCS'
 e2e_keys Enter
+# NOBAT stands on the status line while the warning shows: wait for the box.
+e2e_wait_gone 'is active Logfile' || fail "the warning stayed"
 e2e_wait_for 'NOBAT'
-e2e_screen | grep -q 'is active Logfile' && fail "the warning stayed"
 has_received $'DISPLAY-SUBSCR:DN=4711;\nDISPLAY-SUBSCR:DN=4712;\nDISPLAY-SUBSCR:DN=4713;\n' ||
   fail "the active log was sent: $(shown_received)"
 

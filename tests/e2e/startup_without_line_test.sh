@@ -13,7 +13,8 @@ e2e_keys "KORVELT_COM2=$E2E_DIR/no-such-line $program C d; echo \"exit=\$?\"" En
 e2e_wait_for 'Cannot open COM2'
 e2e_keys Enter
 e2e_wait_for '[0-9]{2}:[0-9]{2}:[0-9]{2} *$'
-e2e_screen | grep -q 'Cannot open COM2' && { echo "the box is still shown"; e2e_screen; exit 1; }
+# The clock shows while the box is up too: wait for the box to go.
+e2e_wait_gone 'Cannot open COM2' || { echo "the box is still shown"; exit 1; }
 e2e_keys M-x
 e2e_wait_for 'exit=[0-9]+'
 e2e_screen | grep -q 'exit=0' || { echo "the console did not end with status 0"; e2e_screen; exit 1; }
