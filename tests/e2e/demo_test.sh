@@ -6,7 +6,9 @@ program=$1
 source "$(dirname "$0")/tmux_helpers.sh"
 e2e_start
 
-e2e_keys "stty -g > before.txt; $program; echo \"exit=\$?\"; stty -g > after.txt" Enter
+# The modes after the run are saved before "exit=" shows, so they are in
+# the file once the pane shows it.
+e2e_keys "stty -g > before.txt; $program; s=\$?; stty -g > after.txt; echo \"exit=\$s\"" Enter
 e2e_wait_for 'Alt\+X.*Exit'
 e2e_screen | head -1 | grep -q 'File' || { echo "no menu bar"; e2e_screen; exit 1; }
 
