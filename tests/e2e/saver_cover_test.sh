@@ -63,6 +63,9 @@ e2e_keys x
 e2e_wait_for 'F7Force +[12][0-9] '
 e2e_keys Escape
 e2e_wait_for 'NOBAT'
+# Esc ends the batch and, typed on the command line, goes to the exchange
+# too: let it arrive before the next check starts its count afresh.
+peer_wait_received_in "$PEER_DIR" $'\e'
 typed_reaches 'dis'
 
 saver_up 119
